@@ -1,0 +1,154 @@
+#include "platform/core/application.h"
+
+#include <thread>
+
+#include "platform/core/log.h"
+#include "platform/core/main_queue.h"
+
+namespace platform {
+namespace {
+Application* g_app = nullptr;
+InputState g_no_input;
+}  // namespace
+
+Application::Application(std::unique_ptr<Host> host, AppConfig config)
+    : host_(std::move(host)), config_(config), targetFrameRate_(config.targetFrameRate) {
+  start_ = lastFrame_ = std::chrono::steady_clock::now();
+  g_app = this;
+}
+
+Application::~Application() {
+  Shutdown();
+  if (g_app == this) g_app = nullptr;
+}
+
+Application* Application::Current() { return g_app; }
+
+bool Application::Boot(const std::string& firstScene) {
+  world_.BeginFrame(0, 0, 0);
+  return world_.LoadSceneImmediately(firstScene);
+}
+
+double Application::realtimeSinceStartup() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void Application::SetKeepAwake(bool on) {
+  keepAwake_ = on;
+  if (host_) host_->SetKeepAwake(on);
+}
+
+void Application::Quit() { quitRequested_ = true; }
+
+void Application::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  world_.BroadcastPause(paused);
+}
+
+void Application::Step(std::optional<float> dt) {
+  input_.BeginFrame();
+  if (host_) {
+    HostEvents ev;
+    host_->PollEvents(input_, ev);
+    if (ev.quit) Quit();
+    if (ev.focusChanged && !config_.runInBackground) SetPaused(!ev.focused);
+  }
+
+  auto now = std::chrono::steady_clock::now();
+  float measured = firstFrame_ ? 0.0f : std::chrono::duration<float>(now - lastFrame_).count();
+  lastFrame_ = now;
+  firstFrame_ = false;
+  float raw = dt ? *dt : (config_.fixedDeltaTime ? *config_.fixedDeltaTime : measured);
+  if (raw > config_.maximumDeltaTime) raw = config_.maximumDeltaTime;
+  if (raw < 0) raw = 0;
+
+  if (paused_) {
+    // In the background nothing advances; only events are read (above).
+    return;
+  }
+
+  ++frameCount_;
+  unscaledDeltaTime_ = raw;
+  deltaTime_ = raw * timeScale_;
+  unscaledTime_ += unscaledDeltaTime_;
+  time_ += deltaTime_;
+
+  world_.BeginFrame(frameCount_, time_, unscaledTime_);
+  MainThreadQueue::Instance().Drain();
+  world_.RunStarts();
+  world_.RunUpdates();
+  world_.RunRoutines();
+  world_.RunLateUpdates();
+
+  if (host_) {
+    if (gfx::Renderer* r = host_->renderer()) {
+      world_.CollectRenderables(renderables_);
+      for (Renderable* item : renderables_)
+        if (item->isActiveAndEnabled()) item->Render(*r);
+      if (overlay_) overlay_(*r);
+    }
+  }
+  world_.RunEndOfFrame();
+  if (host_) host_->Present();
+}
+
+int Application::Run(int64_t maxFrames) {
+  using clock = std::chrono::steady_clock;
+  int64_t frames = 0;
+  while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
+    auto begin = clock::now();
+    Step();
+    ++frames;
+    if (host_ && host_->headless() && config_.fixedDeltaTime) continue;  // no pacing
+    if (paused_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      continue;
+    }
+    if (targetFrameRate_ > 0) {
+      auto budget = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate_));
+      auto end = begin + budget;
+      if (clock::now() < end) std::this_thread::sleep_until(end);
+    }
+  }
+  Shutdown();
+  return 0;
+}
+
+void Application::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  world_.BroadcastQuit();
+  world_.DestroyAll();
+}
+
+// ------------------------------------------------------------------ Time, Screen
+
+float Time::deltaTime() { return g_app ? g_app->deltaTime() : 0.0f; }
+float Time::unscaledDeltaTime() { return g_app ? g_app->unscaledDeltaTime() : 0.0f; }
+float Time::timeScale() { return g_app ? g_app->timeScale() : 1.0f; }
+void Time::SetTimeScale(float s) {
+  if (g_app) g_app->SetTimeScale(s);
+}
+double Time::time() { return g_app ? g_app->time() : 0.0; }
+double Time::unscaledTime() { return g_app ? g_app->unscaledTime() : 0.0; }
+double Time::realtimeSinceStartup() { return g_app ? g_app->realtimeSinceStartup() : 0.0; }
+uint64_t Time::frameCount() { return g_app ? g_app->frameCount() : 0; }
+
+const InputState& Input::State() { return g_app ? g_app->input() : g_no_input; }
+
+static ScreenInfo CurrentScreen() { return g_app && g_app->host() ? g_app->host()->screen() : ScreenInfo{}; }
+
+int Screen::width() { return CurrentScreen().width; }
+int Screen::height() { return CurrentScreen().height; }
+float Screen::dpi() {
+  float d = CurrentScreen().dpi;
+  return d > 0 ? d : 160.0f;
+}
+Rect Screen::safeArea() { return CurrentScreen().safeArea; }
+bool Screen::fullScreen() { return CurrentScreen().fullscreen; }
+void Screen::SetFullScreen(bool on) {
+  if (g_app && g_app->host()) g_app->host()->SetFullscreen(on);
+}
+
+}  // namespace platform
