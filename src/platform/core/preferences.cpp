@@ -180,7 +180,6 @@ Preferences::OpenResult Preferences::OpenFile(const fs::path& file, std::string&
   schemaStep = true;
   if (!Prepare()) return fail(sqlite3_extended_errcode(db_));
   if (!LoadAll()) return fail(sqlite3_extended_errcode(db_));
-  if (!readOnly) exec("BEGIN");
   if (readOnly) {
     // Keep what was read, but writes need somewhere to go.
     why = "the file is read-only";
