@@ -74,12 +74,12 @@ fs::path ResolveIn(const std::vector<fs::path>& roots, std::string_view path,
   std::string rel(path);
   for (const auto& root : roots) {
     fs::path exact = root / rel;
+    if (IsRegularFile(exact)) return exact;
     for (const auto& ext : extensions) {
       if (ext.empty()) continue;  // same as the exact name
       fs::path candidate = root / (rel + ext);
       if (IsRegularFile(candidate)) return candidate;
     }
-    if (IsRegularFile(exact)) return exact;
   }
   return {};
 }
