@@ -1,1 +1,81 @@
-int main() { return 0; }
+#include <time.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/options.h"
+#include "app/scenes.h"
+#include "platform/core/log.h"
+#include "platform/gfx/renderer.h"
+#include "platform/runtime/engine.h"
+#include "platform/testing/driver.h"
+
+namespace {
+
+long long MonotonicNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+int RunGame(const app::Options& o) {
+  platform::EngineOptions eo;
+  eo.headless = o.headless;
+  eo.prefsFile = o.prefs;
+  eo.seed = o.seed;
+  auto application = platform::StartEngine(eo);
+  if (!application) return 1;
+  app::RegisterScenes(application->world());
+  if (!application->Boot(o.scene)) {
+    application.reset();
+    platform::StopEngine();
+    return 1;
+  }
+
+  int status = 0;
+  {
+    platform::Driver driver(*application);
+    driver.Step();
+    if (o.reportStartup) {
+      std::printf("first-frame-ns %lld\n", MonotonicNs());
+      std::fflush(stdout);
+    }
+    if (!o.script.empty()) {
+      std::ifstream in(o.script, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      auto commands = in ? platform::ParseScript(text.str()) : std::nullopt;
+      if (!in) platform::Log::Error("Cannot read script " + o.script.string());
+      if (!commands || !driver.Run(*commands, o.script.parent_path())) status = 1;
+    }
+    int64_t frames = o.frames.value_or(o.headless || !o.script.empty() ? 1 : -1);
+    if (frames >= 0) {
+      driver.Step(static_cast<int>(std::max<int64_t>(0, frames - 1)));
+    } else {
+      application->Run();
+    }
+    if (!o.screenshot.empty() && !driver.Screenshot(o.screenshot)) status = 1;
+  }
+  application->Shutdown();
+  application.reset();
+  platform::StopEngine();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = app::ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), app::Usage());
+    return 2;
+  }
+  if (options->help) {
+    std::printf("%s", app::Usage());
+    return 0;
+  }
+  return RunGame(*options);
+}

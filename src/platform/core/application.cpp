@@ -38,6 +38,16 @@ void Application::SetKeepAwake(bool on) {
   if (host_) host_->SetKeepAwake(on);
 }
 
+uint64_t Application::AddSystem(std::function<void()> tick) {
+  uint64_t t = nextSystem_++;
+  systems_.emplace_back(t, std::move(tick));
+  return t;
+}
+
+void Application::RemoveSystem(uint64_t token) {
+  std::erase_if(systems_, [token](auto& s) { return s.first == token; });
+}
+
 void Application::Quit() { quitRequested_ = true; }
 
 void Application::SetPaused(bool paused) {
@@ -54,6 +64,7 @@ void Application::Step(std::optional<float> dt) {
     if (ev.quit) Quit();
     if (ev.focusChanged && !config_.runInBackground) SetPaused(!ev.focused);
   }
+  if (inputHook_) inputHook_(input_);
 
   auto now = std::chrono::steady_clock::now();
   float measured = firstFrame_ ? 0.0f : std::chrono::duration<float>(now - lastFrame_).count();
@@ -78,6 +89,10 @@ void Application::Step(std::optional<float> dt) {
   MainThreadQueue::Instance().Drain();
   world_.RunStarts();
   world_.RunUpdates();
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    auto tick = systems_[i].second;  // a copy: a system may remove itself
+    tick();
+  }
   world_.RunRoutines();
   world_.RunLateUpdates();
 
@@ -87,6 +102,9 @@ void Application::Step(std::optional<float> dt) {
       for (Renderable* item : renderables_)
         if (item->isActiveAndEnabled()) item->Render(*r);
       if (overlay_) overlay_(*r);
+      auto once = std::move(nextDraw_);
+      nextDraw_.clear();
+      for (auto& hook : once) hook(*r);
     }
   }
   world_.RunEndOfFrame();

@@ -77,6 +77,16 @@ class Application {
   // Called after the world's renderers, before presenting (overlays such as a debug GUI).
   using DrawHook = std::function<void(gfx::Renderer&)>;
   void SetOverlay(DrawHook hook) { overlay_ = std::move(hook); }
+  // Engine services ticked every frame after the components' Update (tweens, UI
+  // timers), in the order they were added. Returns a token for RemoveSystem.
+  uint64_t AddSystem(std::function<void()> tick);
+  void RemoveSystem(uint64_t token);
+
+  // Called every frame right after the host's events, so a driver can add input.
+  void SetInputHook(std::function<void(InputState&)> hook) { inputHook_ = std::move(hook); }
+  // Runs once, after the next frame has been drawn and before it is presented
+  // (screenshots).
+  void OnNextDraw(DrawHook hook) { nextDraw_.push_back(std::move(hook)); }
 
  private:
   std::unique_ptr<Host> host_;
@@ -85,6 +95,10 @@ class Application {
   InputState input_;
   std::vector<Renderable*> renderables_;
   DrawHook overlay_;
+  std::vector<DrawHook> nextDraw_;
+  std::function<void(InputState&)> inputHook_;
+  std::vector<std::pair<uint64_t, std::function<void()>>> systems_;
+  uint64_t nextSystem_ = 1;
 
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point lastFrame_;

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::filesystem::path screenshot;
+  std::filesystem::path script;
+  std::filesystem::path prefs;
+  std::optional<uint64_t> seed;
+  std::string scene = "Preload";
+  bool reportStartup = false;
+  bool help = false;
+};
+
+// Parses argv; on a bad option returns nothing and fills `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app
