@@ -36,7 +36,14 @@ bool SameValue(const std::variant<int, float, std::string>& a,
   return a == b;
 }
 
-std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+std::string Quoted(std::string_view key) {
+  std::string out;
+  out.reserve(key.size() + 2);
+  out += '\'';
+  out += key;
+  out += '\'';
+  return out;
+}
 
 fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
   fs::path out = p;
@@ -50,10 +57,17 @@ fs::path MoveAside(const fs::path& file, std::error_code& ec) {
   auto secs = std::chrono::duration_cast<std::chrono::seconds>(
                   std::chrono::system_clock::now().time_since_epoch())
                   .count();
-  fs::path base = WithSuffix(file, ".corrupt-" + std::to_string(secs));
+  // Appending (not operator+ on a temporary) sidesteps a false -Wrestrict in GCC 12 at -O3.
+  std::string stamp = ".corrupt-";
+  stamp += std::to_string(secs);
+  fs::path base = WithSuffix(file, stamp);
   fs::path aside = base;
   std::error_code probe;
-  for (int n = 2; fs::exists(aside, probe); ++n) aside = WithSuffix(base, "-" + std::to_string(n));
+  for (int n = 2; fs::exists(aside, probe); ++n) {
+    std::string counter = "-";
+    counter += std::to_string(n);
+    aside = WithSuffix(base, counter);
+  }
   ec.clear();
   fs::rename(file, aside, ec);
   if (ec) return {};
