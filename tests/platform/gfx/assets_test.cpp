@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "gfx_test_util.h"
+#include "platform/core/log.h"
+#include "platform/core/main_queue.h"
+#include "platform/core/resources.h"
+#include "platform/gfx/assets.h"
+
+namespace gfx {
+namespace {
+
+using testing_util::TempDir;
+
+constexpr Rgba8 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+
+void Write(const std::filesystem::path& file, std::string_view text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+class ImageAssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& res = platform::Resources::Instance();
+    res.SetRoots({dir_.path()});
+    res.ClearCache();
+    RegisterImageLoaders();
+    std::filesystem::create_directories(dir_.path() / "Textures");
+    // 64x32: left half red, right half blue.
+    Image sheet(64, 32, kRed);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 32; x < 64; ++x) sheet.SetPixel(x, y, kBlue);
+    ASSERT_TRUE(sheet.SavePng(dir_.path() / "Textures/sheet.png"));
+    ASSERT_TRUE(sheet.SavePng(dir_.path() / "Textures/plain.png"));
+  }
+  void TearDown() override {
+    auto& res = platform::Resources::Instance();
+    res.WaitIdle();
+    res.ClearCache();
+    res.SetRoots(platform::Resources::DefaultRoots());
+  }
+  TempDir dir_;
+};
+
+TEST_F(ImageAssetsTest, PngAndSvgDecodeToStraightRgba) {
+  Write(dir_.path() / "Textures/shape.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+        R"(<rect x="0" y="0" width="20" height="20" fill="#00ff00"/>)"
+        R"(<rect x="20" y="0" width="20" height="20" fill="#0000ff" fill-opacity="0.5"/></svg>)");
+  auto& res = platform::Resources::Instance();
+  auto png = res.Load<Image>("Textures/sheet");
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->width(), 64);
+  EXPECT_EQ(png->height(), 32);
+  EXPECT_EQ(png->At(5, 5), kRed);
+  EXPECT_EQ(png->At(40, 5), kBlue);
+  EXPECT_EQ(png->name, "sheet");
+
+  auto svg = res.Load<Image>("Textures/shape");
+  ASSERT_NE(svg, nullptr);
+  EXPECT_EQ(svg->width(), 40);
+  EXPECT_EQ(svg->height(), 20);
+  EXPECT_EQ(svg->At(10, 10), (Rgba8{0, 255, 0, 255}));
+  EXPECT_PRED3(testing_util::Near, svg->At(30, 10), (Rgba8{0, 0, 255, 128}), 2);
+}
+
+TEST_F(ImageAssetsTest, SheetSidecarNamesTheSpritesOfAnImage) {
+  Write(dir_.path() / "Textures/sheet.sheet.json", R"({"sprites":[
+      {"name":"left","x":0,"y":0,"w":32,"h":32,"pivot":[0.25,1],"border":[4,5,6,7]},
+      {"name":"right","x":32,"y":8,"w":32,"h":24}]})");
+  auto& res = platform::Resources::Instance();
+  auto all = res.LoadAll<Sprite>("Textures/sheet");
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->name, "left");
+  EXPECT_EQ(all[0]->rect, (Rect{0, 0, 32, 32}));
+  EXPECT_EQ(all[0]->pivot, Vec2(0.25f, 1));
+  EXPECT_EQ(all[0]->border, (SliceBorder{4, 5, 6, 7}));
+  EXPECT_EQ(all[1]->name, "right");
+  EXPECT_EQ(all[1]->rect, (Rect{32, 8, 32, 24}));
+  EXPECT_EQ(all[1]->pivot, Vec2(0.5f, 0.5f));
+  EXPECT_EQ(all[1]->pixelsPerUnit, 100);
+  EXPECT_EQ(all[0]->image, all[1]->image);  // one decode shared by the sheet
+  EXPECT_EQ(all[1]->image->At(int(all[1]->rect.x) + 1, int(all[1]->rect.y) + 1), kBlue);
+
+  auto whole = res.Load<Sprite>("Textures/sheet");
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->name, "sheet");
+  EXPECT_EQ(whole->rect, (Rect{0, 0, 64, 32}));
+
+  auto right = LoadSprite("Textures/sheet#right");
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->rect, (Rect{32, 8, 32, 24}));
+  platform::LogCapture log;
+  EXPECT_EQ(LoadSprite("Textures/sheet#missing"), nullptr);
+  EXPECT_TRUE(log.Contains("LoadError"));
+}
+
+TEST_F(ImageAssetsTest, WithoutSidecarTheSheetIsTheWholeImage) {
+  auto all = platform::Resources::Instance().LoadAll<Sprite>("Textures/plain");
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0]->name, "plain");
+  EXPECT_EQ(all[0]->rect, (Rect{0, 0, 64, 32}));
+}
+
+TEST_F(ImageAssetsTest, AsyncLoadDecodesOffTheMainThread) {
+  std::shared_ptr<Sprite> got;
+  auto load = platform::Resources::Instance().LoadAsync<Sprite>(
+      "Textures/plain", [&](std::shared_ptr<Sprite> s) { got = std::move(s); });
+  platform::Resources::Instance().WaitIdle();
+  platform::MainThreadQueue::Instance().Drain();
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->image->At(40, 4), kBlue);
+}
+
+struct BadSheet {
+  const char* name;
+  const char* json;
+  const char* reason;
+};
+
+class BadSheetTest : public ::testing::TestWithParam<BadSheet> {};
+
+TEST_P(BadSheetTest, IsRefusedWithAReason) {
+  auto image = std::make_shared<Image>(64, 32);
+  try {
+    ParseSpriteSheet(GetParam().json, image);
+    FAIL() << "accepted " << GetParam().json;
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().reason), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, BadSheetTest,
+    ::testing::Values(BadSheet{"not_json", "{", "sheet"},
+                      BadSheet{"no_array", R"({"sprites":{}})", "\"sprites\" array"},
+                      BadSheet{"no_name", R"({"sprites":[{"x":0,"y":0,"w":1,"h":1}]})", "name"},
+                      BadSheet{"twice", R"({"sprites":[{"name":"a","x":0,"y":0,"w":1,"h":1},)"
+                                        R"({"name":"a","x":1,"y":0,"w":1,"h":1}]})", "twice"},
+                      BadSheet{"outside", R"({"sprites":[{"name":"a","x":40,"y":0,"w":32,"h":8}]})", "outside"},
+                      BadSheet{"text_size", R"({"sprites":[{"name":"a","x":0,"y":0,"w":"8","h":8}]})", "\"w\""},
+                      BadSheet{"short_pivot", R"({"sprites":[{"name":"a","x":0,"y":0,"w":8,"h":8,"pivot":[1]}]})",
+                               "pivot"},
+                      BadSheet{"fat_border",
+                               R"({"sprites":[{"name":"a","x":0,"y":0,"w":8,"h":8,"border":[5,0,5,0]}]})",
+                               "border"}),
+    [](const ::testing::TestParamInfo<BadSheet>& info) { return std::string(info.param.name); });
+
+TEST_F(ImageAssetsTest, BrokenFilesAreALoadErrorNotACrash) {
+  Write(dir_.path() / "Textures/broken.png", "definitely not a png");
+  Write(dir_.path() / "Textures/sheet.sheet.json", R"({"sprites":[{"name":"a","x":60,"y":0,"w":32,"h":8}]})");
+  platform::LogCapture log;
+  auto& res = platform::Resources::Instance();
+  EXPECT_EQ(res.Load<Image>("Textures/broken"), nullptr);
+  EXPECT_TRUE(res.LoadAll<Sprite>("Textures/sheet").empty());
+  EXPECT_TRUE(log.Contains("LoadError：Textures/broken"));
+  EXPECT_TRUE(log.Contains("LoadError：Textures/sheet"));
+}
+
+}  // namespace
+}  // namespace gfx
