@@ -238,15 +238,20 @@ void World::Awaken(Component* c) {
   if (!c->started_) pendingStart_.emplace_back(c);
 }
 
-void World::ActivateSubtree(GameObject* obj) {
+std::vector<Component*> World::SubtreeComponents(GameObject* root, bool activeOnly) {
+  // Snapshot first: the callbacks run afterwards may change the hierarchy.
   std::vector<Component*> comps;
   std::function<void(GameObject&)> gather = [&](GameObject& o) {
-    if (o.destroyed() || !o.activeSelf_) return;
+    if (activeOnly && &o != root && !o.activeSelf_) return;
     for (auto& c : o.components_) comps.push_back(c.get());
     for (auto& ch : o.transform_.children_) gather(*ch);
   };
-  gather(*obj);
-  for (Component* c : comps) {
+  gather(*root);
+  return comps;
+}
+
+void World::ActivateSubtree(GameObject* obj) {
+  for (Component* c : SubtreeComponents(obj, true)) {
     if (c->destroyed() || !c->owner_->activeInHierarchy()) continue;
     if (!c->awoken_) {
       if (batching() && std::find(batchCreated_.begin(), batchCreated_.end(), c) != batchCreated_.end()) continue;
@@ -262,14 +267,7 @@ void World::ActivateSubtree(GameObject* obj) {
 }
 
 void World::DeactivateSubtree(GameObject* obj) {
-  std::vector<Component*> comps;
-  std::function<void(GameObject&)> gather = [&](GameObject& o) {
-    if (!o.activeSelf_ && &o != obj) return;
-    for (auto& c : o.components_) comps.push_back(c.get());
-    for (auto& ch : o.transform_.children_) gather(*ch);
-  };
-  gather(*obj);
-  for (Component* c : comps) {
+  for (Component* c : SubtreeComponents(obj, true)) {
     StopRoutinesOf(c);
     if (c->onEnabled_) {
       c->onEnabled_ = false;
@@ -301,13 +299,7 @@ void World::OnEnabledChanged(Component* c) {
 
 void World::TearDown(GameObject* obj, bool callbacks) {
   if (!callbacks) return;
-  std::vector<Component*> comps;
-  std::function<void(GameObject&)> gather = [&](GameObject& o) {
-    for (auto& c : o.components_) comps.push_back(c.get());
-    for (auto& ch : o.transform_.children_) gather(*ch);
-  };
-  gather(*obj);
-  for (Component* c : comps) {
+  for (Component* c : SubtreeComponents(obj, false)) {
     if (c->onEnabled_) {
       c->onEnabled_ = false;
       c->OnDisable();
@@ -387,7 +379,7 @@ void World::RunStarts() {
   }
 }
 
-void World::RunUpdates() {
+std::vector<Component*> World::StartedComponents() {
   std::vector<Component*> live;
   ForEachObject(
       [&](GameObject& o) {
@@ -395,19 +387,16 @@ void World::RunUpdates() {
           if (c->started_ && c->enabled_ && !c->destroyed()) live.push_back(c.get());
       },
       false);
-  for (Component* c : live)
-    if (c->isActiveAndEnabled()) c->Update();
+  return live;
+}
+
+void World::RunUpdates() {
+  for (Component* c : StartedComponents())
+    if (c->isActiveAndEnabled()) c->Update();  // an earlier Update may have destroyed it
 }
 
 void World::RunLateUpdates() {
-  std::vector<Component*> live;
-  ForEachObject(
-      [&](GameObject& o) {
-        for (auto& c : o.components_)
-          if (c->started_ && c->enabled_ && !c->destroyed()) live.push_back(c.get());
-      },
-      false);
-  for (Component* c : live)
+  for (Component* c : StartedComponents())
     if (c->isActiveAndEnabled()) c->LateUpdate();
 }
 
@@ -440,7 +429,7 @@ void World::RunEndOfFrame() {
   SweepDestroyed();
 }
 
-void World::BroadcastPause(bool paused) {
+void World::ForEachAwake(const std::function<void(Component&)>& fn) {
   std::vector<Ref<Component>> all;
   ForEachObject(
       [&](GameObject& o) {
@@ -449,19 +438,15 @@ void World::BroadcastPause(bool paused) {
       },
       true);
   for (auto& r : all)
-    if (Component* c = r.get()) c->OnApplicationPause(paused);
+    if (Component* c = r.get()) fn(*c);
+}
+
+void World::BroadcastPause(bool paused) {
+  ForEachAwake([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::BroadcastQuit() {
-  std::vector<Ref<Component>> all;
-  ForEachObject(
-      [&](GameObject& o) {
-        for (auto& c : o.components_)
-          if (c->awoken_ && !c->destroyed()) all.emplace_back(c.get());
-      },
-      true);
-  for (auto& r : all)
-    if (Component* c = r.get()) c->OnApplicationQuit();
+  ForEachAwake([](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::DestroyAll() {

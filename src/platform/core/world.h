@@ -122,6 +122,9 @@ class World {
   void ActivateScene(const SceneDefinition& def);
   void TearDown(GameObject* obj, bool callbacks);
   bool WaitSatisfied(const RoutineWait& w) const;
+  std::vector<Component*> StartedComponents();
+  std::vector<Component*> SubtreeComponents(GameObject* root, bool activeOnly);
+  void ForEachAwake(const std::function<void(Component&)>& fn);
 
   std::map<std::string, SceneDefinition, std::less<>> scenes_;
   std::map<std::string, int, std::less<>> buildIndex_;
