@@ -9,6 +9,7 @@
 #include "platform/core/resources.h"
 #include "platform/gfx/assets.h"
 #include "platform/gfx/sdl_host.h"
+#include "platform/gui/groot.h"
 #include "platform/tween/tween.h"
 
 namespace platform {
@@ -41,6 +42,7 @@ std::unique_ptr<Application> StartEngine(const EngineOptions& options) {
   // Silent devices end their sounds by this clock; real ones ask the mixer.
   app->AddSystem([raw] { audio::AudioSystem::Instance().Update(raw->unscaledDeltaTime()); });
   tween::Tweens::Install(*app);
+  gui::Stage::Install(*app);
   return app;
 }
 
