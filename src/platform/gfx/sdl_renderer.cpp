@@ -951,7 +951,9 @@ void SdlRenderer::FillRect(Rect rect, Color color, const Matrix2D& m, BlendMode 
       if (w <= 0 || h <= 0) return;
     }
     SDL_Color c = ForBlend(color, blend);
-    SDL_SetRenderDrawBlendMode(d.r, ToSdl(blend));
+    // Opaque and normal: a plain fill gives the same pixels, and the software
+    // renderer fills several times faster than it blends.
+    SDL_SetRenderDrawBlendMode(d.r, ToSdl(blend == BlendMode::Normal && c.a == 255 ? BlendMode::None : blend));
     SDL_SetRenderDrawColor(d.r, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(d.r, &f);
     ++d.stats.drawCalls;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/gfx/renderer.h"
+#include "platform/gui/mask.h"
 #include "platform/gui/package.h"
+#include "platform/gui/scroll_pane.h"
 
 namespace gui {
 
@@ -75,6 +77,7 @@ std::shared_ptr<GObject> GComponent::RemoveChild(GObject* child, bool dispose) {
 std::shared_ptr<GObject> GComponent::RemoveChildAt(int index, bool dispose) {
   if (index < 0 || index >= numChildren()) return nullptr;
   auto sp = Detach(index);
+  if (offscreen_ && offscreen_->mask == sp.get()) offscreen_->mask = nullptr;
   sp->parent_ = nullptr;
   InvalidateWorld();
   // Detached objects live at least to the end of the frame, so a handler that removed
@@ -230,6 +233,8 @@ void GComponent::WarnMissing(std::string_view what, std::string_view missing) co
                          std::string(what) + " named \"" + std::string(missing) + "\"");
 }
 
+void GComponent::SetScrollPane(std::unique_ptr<ScrollPane> pane) { scrollPane_ = std::move(pane); }
+
 void GComponent::SetChildrenOffset(Vec2 offset) {
   if (offset == childrenOffset_) return;
   childrenOffset_ = offset;
@@ -243,6 +248,7 @@ void GComponent::ConstructFromXML(const pugi::xml_node&) {}
 
 void GComponent::SetupBeforeAdd(const pugi::xml_node& xml, BuildContext& ctx) {
   GObject::SetupBeforeAdd(xml, ctx);
+  if (numChildren() > 0) SetupMask(xml);  // inline components read theirs once built
   if (xml.attribute("opaque")) SetOpaque(PackageFormat::Bool(xml, "opaque", opaque_));
   if (xml.attribute("clip")) SetClip(PackageFormat::Bool(xml, "clip", clip_));
   // controllers="c1=page,c2=page" picks pages of this instance's own controllers.
@@ -262,9 +268,11 @@ GObject* GComponent::HitTest(Vec2 local) {
   bool inside = local.x >= 0 && local.y >= 0 && local.x < width() && local.y < height();
   if (clip_ && !ClipRect().Contains(local)) return nullptr;
   Vec2 cl = local - childrenOffset_;
+  if (offscreen_ && !OffscreenPaint::Shows(*this, cl)) return nullptr;
+  GObject* maskChild = mask();
   for (int i = numChildren() - 1; i >= 0; --i) {
     GObject* c = children_[static_cast<size_t>(i)].get();
-    if (!c->visible()) continue;
+    if (!c->visible() || c == maskChild) continue;
     if (GObject* hit = c->HitTest(c->LocalMatrix().Inverse().Apply(cl))) return hit;
   }
   return opaque_ && inside ? this : nullptr;
@@ -276,9 +284,9 @@ void GComponent::HandleControllerChanged(Controller* c) {
     auto copy = children_;
     for (auto& child : copy)
       if (!child->disposed()) child->HandleControllerChanged(c);
-  } else {
-    GObject::HandleControllerChanged(c);
   }
+  // This object's own gears: on the parent's controllers, or on its own.
+  GObject::HandleControllerChanged(c);
 }
 
 Rect GComponent::ClipRect() const {
@@ -287,6 +295,7 @@ Rect GComponent::ClipRect() const {
 }
 
 void GComponent::Draw(gfx::Renderer& r, const RenderState& state) {
+  if (offscreen_ && OffscreenPaint::Draw(*this, r, state)) return;
   if (!clip_) {
     DrawChildren(r, state);
     return;
@@ -320,13 +329,16 @@ void GComponent::Draw(gfx::Renderer& r, const RenderState& state) {
 
 void GComponent::DrawChildren(gfx::Renderer& r, const RenderState& state) {
   if (children_.empty()) return;
+  GObject* maskChild = mask();  // drawn only into the mask pass
   if (childrenOffset_.x == 0 && childrenOffset_.y == 0) {
-    for (auto& c : children_) c->RenderTree(r, state);
+    for (auto& c : children_)
+      if (c.get() != maskChild) c->RenderTree(r, state);
     return;
   }
   RenderState s = state;
   s.world = state.world * ChildrenMatrix();
-  for (auto& c : children_) c->RenderTree(r, s);
+  for (auto& c : children_)
+    if (c.get() != maskChild) c->RenderTree(r, s);
 }
 
 void GComponent::HandleDispose() {

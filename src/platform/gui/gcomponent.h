@@ -8,7 +8,14 @@
 #include "platform/gui/gobject.h"
 #include "platform/gui/transition.h"
 
+namespace gfx {
+class Image;
+}
+
 namespace gui {
+
+struct OffscreenPaint;
+class ScrollPane;
 
 // An object that holds children, controllers and transitions.
 //
@@ -91,6 +98,33 @@ class GComponent : public GObject {
   void SetChildrenOffset(Vec2 offset);
   // The children-space to local transform (translation by childrenOffset).
   Matrix2D ChildrenMatrix() const { return Matrix2D::Translate(childrenOffset_.x, childrenOffset_.y); }
+  // The scroll pane of a component whose children scroll (null when they do not);
+  // see scroll_pane.h. Setting one replaces the old.
+  ScrollPane* scrollPane() const { return scrollPane_.get(); }
+  void SetScrollPane(std::unique_ptr<ScrollPane> pane);
+
+  // ---- masks and painting mode (mask.cpp)
+  // `child` (one of the children; null removes the mask) is not drawn itself: the
+  // other children show only inside its shape (an alpha image, a graph, a component),
+  // or only outside it within the component's rect when `reversed`. Touches where the
+  // children do not show miss them. Can be swapped at any time.
+  void SetMask(GObject* child, bool reversed = false);
+  GObject* mask() const;
+  bool reversedMask() const;
+  // The children are drawn into paintingImage() at the component's size each frame the
+  // component is drawn, and the component is shown from it.
+  void SetPaintingMode(bool on);
+  bool paintingMode() const;
+  // Null until first drawn in painting mode; the same image while the size stays.
+  std::shared_ptr<gfx::Image> paintingImage() const;
+  // A new snapshot of the children (mask applied) at the component's size, without the
+  // parents' transform or alpha. Uses the current application's renderer unless given
+  // one; null when nothing can draw.
+  std::shared_ptr<gfx::Image> RenderToImage();
+  std::shared_ptr<gfx::Image> RenderToImage(gfx::Renderer& r);
+  // Reads mask="child", reversed and paintingMode from a component element once the
+  // children exist.
+  void SetupMask(const pugi::xml_node& xml);
 
   // ---- package hooks
   // Reads extension data from the item element (<component extension="Button" mode="check">)
@@ -123,6 +157,8 @@ class GComponent : public GObject {
 
  private:
   friend class GObject;
+  friend struct OffscreenPaint;
+  OffscreenPaint& Offscreen();
   // Where a child goes: among the ordinary children at `index` (clamped), or by its
   // sortingOrder among the sorted ones.
   int InsertPosition(const GObject* child, int index) const;
@@ -136,6 +172,8 @@ class GComponent : public GObject {
   bool clip_ = false;
   Vec2 childrenOffset_;
   int sortedChildren_ = 0;  // how many children at the end have a non-zero sortingOrder
+  std::unique_ptr<OffscreenPaint> offscreen_;  // mask and painting mode, when used
+  std::unique_ptr<ScrollPane> scrollPane_;
 };
 
 }  // namespace gui

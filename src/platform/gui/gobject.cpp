@@ -6,6 +6,7 @@
 
 #include "platform/gui/gbutton.h"
 #include "platform/gui/gcomponent.h"
+#include "platform/gui/gear.h"
 #include "platform/gui/ggraph.h"
 #include "platform/gui/ggroup.h"
 #include "platform/gui/gimage.h"
@@ -83,6 +84,7 @@ void GObject::SetXY(float x, float y) {
   y_ = y;
   MarkTransformDirty();
   HandlePositionChanged();
+  if (gears_) gears_->PropertyChanged(GearType::XY);
   NotifyDependents(d, {});
   if (!onPositionChanged.empty()) DispatchEvent(onPositionChanged);
 }
@@ -106,6 +108,10 @@ void GObject::SetSize(float w, float h, bool ignorePivot) {
   }
   MarkTransformDirty();
   HandleSizeChanged();
+  if (gears_) {
+    gears_->PropertyChanged(GearType::Size);
+    if (dxy != Vec2{}) gears_->PropertyChanged(GearType::XY);
+  }
   NotifyDependents(dxy, {dw, dh});
   if (!onSizeChanged.empty()) DispatchEvent(onSizeChanged);
 }
@@ -127,6 +133,7 @@ void GObject::SetScale(float sx, float sy) {
   scaleY_ = sy;
   MarkTransformDirty();
   HandleScaleChanged();
+  if (gears_) gears_->PropertyChanged(GearType::Size);
 }
 
 void GObject::SetPivot(float px, float py, bool asAnchor) {
@@ -141,6 +148,7 @@ void GObject::SetRotation(float degrees) {
   if (degrees == rotation_) return;
   rotation_ = degrees;
   MarkTransformDirty();
+  if (gears_) gears_->PropertyChanged(GearType::Look);
 }
 
 void GObject::Center(bool restraint) {
@@ -169,6 +177,7 @@ void GObject::SetAlpha(float a) {
   if (a == alpha_) return;
   alpha_ = a;
   HandleAlphaChanged();
+  if (gears_) gears_->PropertyChanged(GearType::Look);
 }
 
 void GObject::SetVisible(bool v) {
@@ -186,12 +195,14 @@ void GObject::SetTouchable(bool t) {
   if (t == touchable_) return;
   touchable_ = t;
   HandleTouchableChanged();
+  if (gears_) gears_->PropertyChanged(GearType::Look);
 }
 
 void GObject::SetGrayed(bool g) {
   if (g == grayed_) return;
   grayed_ = g;
   HandleGrayedChanged();
+  if (gears_) gears_->PropertyChanged(GearType::Look);
 }
 
 void GObject::SetEnabled(bool e) {
@@ -321,6 +332,11 @@ void GObject::RemoveRelation(GObject* target, RelationType type) {
 Relations& GObject::relations() {
   if (!relations_) relations_ = std::make_unique<Relations>(this);
   return *relations_;
+}
+
+Gears& GObject::gears() {
+  if (!gears_) gears_ = std::make_unique<Gears>(this);
+  return *gears_;
 }
 
 void GObject::NotifyDependents(Vec2 dxy, Vec2 dsize) {
@@ -459,7 +475,9 @@ bool GObject::HitTestSelf(Vec2 local) const {
   return local.x >= 0 && local.y >= 0 && local.x < width_ && local.y < height_;
 }
 
-void GObject::HandleControllerChanged(Controller*) {}
+void GObject::HandleControllerChanged(Controller* c) {
+  if (gears_) gears_->ControllerChanged(c);
+}
 
 // ---- package setup
 

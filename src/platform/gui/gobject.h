@@ -28,6 +28,7 @@ class GTextField;
 class GRichTextField;
 class Controller;
 class Relations;
+class Gears;
 struct PackageItem;
 struct BuildContext;
 enum class RelationType;
@@ -164,6 +165,10 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void RemoveRelation(GObject* target, RelationType type);
   Relations& relations();
   bool hasRelations() const { return relations_ != nullptr; }
+
+  // ---- gears (per-page values driven by a controller; see gear.h)
+  Gears& gears();
+  bool hasGears() const { return gears_ != nullptr; }
 
   // ---- dragging
   bool draggable() const { return draggable_; }
@@ -307,6 +312,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   GObject* host_ = nullptr;
   platform::Ref<GGroup> group_;  // weak: a group may go first
   std::unique_ptr<Relations> relations_;
+  std::unique_ptr<Gears> gears_;
   std::vector<GObject*> dependents_;  // objects with relations to this one
   std::shared_ptr<PackageItem> packageItem_;
   platform::LifeToken life_;

@@ -9,12 +9,16 @@
 #include "platform/gfx/assets.h"
 #include "platform/gui/gbutton.h"
 #include "platform/gui/gcomponent.h"
+#include "platform/gui/gear.h"
 #include "platform/gui/ggraph.h"
 #include "platform/gui/ggroup.h"
 #include "platform/gui/gimage.h"
+#include "platform/gui/glist.h"
 #include "platform/gui/gloader.h"
 #include "platform/gui/groot.h"
+#include "platform/gui/gslider.h"
 #include "platform/gui/gtextfield.h"
+#include "platform/gui/gtextinput.h"
 #include "platform/gui/relations.h"
 #include "platform/gui/ubb.h"
 
@@ -48,11 +52,14 @@ struct Registry {
 void RegisterBuiltins(Registry& r);
 
 Registry& Reg() {
-  static Registry* r = [] {
-    auto* reg = new Registry();
-    RegisterBuiltins(*reg);
-    return reg;
-  }();
+  static Registry* r = new Registry();
+  // Marked before filling, so the parts registered from RegisterBuiltins may use the
+  // public Register* calls (which come back here).
+  static bool filled = false;
+  if (!filled) {
+    filled = true;
+    RegisterBuiltins(*r);
+  }
   return *r;
 }
 
@@ -162,6 +169,7 @@ void RegisterBuiltins(Registry& r) {
   r.children["group"] = Simple<GGroup>();
   r.children["image"] = MakeImageChild;
   r.children["component"] = MakeComponentChild;
+  r.children["input"] = GTextInput::FromPackage;  // gtextinput.h
   r.children["loader"] = [](const pugi::xml_node& xml, BuildContext& ctx) -> std::shared_ptr<GObject> {
     auto l = UIObjectFactory::NewLoader();
     l->SetupBeforeAdd(xml, ctx);
@@ -174,6 +182,7 @@ void RegisterBuiltins(Registry& r) {
                                 c->Setup(xml);
                                 com.AddController(std::move(c));
                               }};
+  r.sections["transition"] = {PackageFormat::Phase::AfterChildren, ReadTransitionSection};  // transition.h
 
   r.childSections["relation"] = [](GObject& child, const pugi::xml_node& xml, BuildContext& ctx) {
     std::string target = xml.attribute("target").as_string();
@@ -189,6 +198,10 @@ void RegisterBuiltins(Registry& r) {
   };
 
   r.extensionKinds["Button"] = [] { return std::make_shared<GButton>(); };
+  RegisterListElements();  // glist.h: <list>, <scroll>, ComboBox
+  r.childSections["gear"] = SetupGearElement;
+  r.extensionKinds["ProgressBar"] = [] { return std::make_shared<GProgressBar>(); };
+  r.extensionKinds["Slider"] = [] { return std::make_shared<GSlider>(); };
 }
 
 }  // namespace
@@ -287,6 +300,7 @@ void PackageFormat::BuildChildren(GComponent& com, const pugi::xml_node& xml, Bu
 
 void PackageFormat::BuildComponent(GComponent& com, const pugi::xml_node& xml, BuildContext& ctx) {
   BuildChildren(com, xml, ctx);
+  com.SetupMask(xml);
   com.ConstructExtension(xml, ctx);
   // Gears and views see each controller's first page before the view binds.
   for (auto& c : com.controllers())

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/gui/gear.h"
 #include "platform/gui/gobject.h"
 #include "platform/gui/package.h"
 
@@ -60,6 +61,8 @@ bool Relations::Has(const GObject* target, RelationType type) const {
 }
 
 void Relations::TargetChanged(GObject* target, platform::Vec2 dxy, platform::Vec2 dsize) {
+  // Re-entry means objects follow each other in a circle; stop at the first lap.
+  if (updating_) return;
   // A parent's own move does not move its children's coordinates.
   bool isParent = owner_->displayParent() == target;
   platform::Vec2 move = isParent ? platform::Vec2{} : dxy;
@@ -67,6 +70,11 @@ void Relations::TargetChanged(GObject* target, platform::Vec2 dxy, platform::Vec
   float w = owner_->width(), h = owner_->height();
   platform::Vec2 oldSize = target->size() - dsize;
   auto ratio = [](float now, float before) { return before != 0 ? now / before : 1.0f; };
+  float rx = ratio(target->width(), oldSize.x), ry = ratio(target->height(), oldSize.y);
+  // Percent edges keep their proportion of the parent: the related point (left edge,
+  // middle, right edge) scales, not the top-left corner.
+  auto pct = [&](const Item& i) { return i.percent && isParent; };
+  auto Keep = [](float pos, float anchor, float r) { return (pos + anchor) * r - anchor; };
   for (const Item& i : std::vector<Item>(items_)) {
     if (i.target != target) continue;
     switch (i.type) {
@@ -81,31 +89,37 @@ void Relations::TargetChanged(GObject* target, platform::Vec2 dxy, platform::Vec
         h = i.percent ? h * ratio(target->height(), oldSize.y) : h + dsize.y;
         break;
       case RelationType::LeftLeft:
-      case RelationType::RightLeft:
-        x += i.percent && isParent ? x * (ratio(target->width(), oldSize.x) - 1) : move.x;
-        break;
       case RelationType::LeftRight:
+        x = pct(i) ? Keep(x, 0, rx) : x + move.x + (i.type == RelationType::LeftRight ? dsize.x : 0);
+        break;
+      case RelationType::RightLeft:
       case RelationType::RightRight:
-        x += i.percent && isParent ? x * (ratio(target->width(), oldSize.x) - 1) : move.x + dsize.x;
+        x = pct(i) ? Keep(x, w, rx) : x + move.x + (i.type == RelationType::RightRight ? dsize.x : 0);
         break;
       case RelationType::CenterCenter:
-        x += i.percent && isParent ? x * (ratio(target->width(), oldSize.x) - 1) : move.x + dsize.x / 2;
+        x = pct(i) ? Keep(x, w / 2, rx) : x + move.x + dsize.x / 2;
         break;
       case RelationType::TopTop:
-      case RelationType::BottomTop:
-        y += i.percent && isParent ? y * (ratio(target->height(), oldSize.y) - 1) : move.y;
-        break;
       case RelationType::TopBottom:
+        y = pct(i) ? Keep(y, 0, ry) : y + move.y + (i.type == RelationType::TopBottom ? dsize.y : 0);
+        break;
+      case RelationType::BottomTop:
       case RelationType::BottomBottom:
-        y += i.percent && isParent ? y * (ratio(target->height(), oldSize.y) - 1) : move.y + dsize.y;
+        y = pct(i) ? Keep(y, h, ry) : y + move.y + (i.type == RelationType::BottomBottom ? dsize.y : 0);
         break;
       case RelationType::MiddleMiddle:
-        y += i.percent && isParent ? y * (ratio(target->height(), oldSize.y) - 1) : move.y + dsize.y / 2;
+        y = pct(i) ? Keep(y, h / 2, ry) : y + move.y + dsize.y / 2;
         break;
     }
   }
+  // Gears keep every page's xy and size in step instead of recording this one.
+  Gears* gears = owner_->hasGears() ? &owner_->gears() : nullptr;
+  if (gears) gears->BeginRelationShift({x - owner_->x(), y - owner_->y()}, {w - owner_->width(), h - owner_->height()});
+  updating_ = true;
   if (w != owner_->width() || h != owner_->height()) owner_->SetSize(w, h, true);
   owner_->SetXY(x, y);
+  updating_ = false;
+  if (gears) gears->EndRelationShift();
 }
 
 void Relations::Setup(const pugi::xml_node& xml, GObject* target) {

@@ -55,6 +55,7 @@ class Relations {
   };
   GObject* owner_;
   std::vector<Item> items_;
+  bool updating_ = false;  // inside TargetChanged (guards circular relations)
 };
 
 }  // namespace gui

@@ -40,6 +40,12 @@ struct UIConfig {
   static inline float touchDragSensitivity = 10;
 
   static inline StringSource stringSource;
+
+  // The component shown inside GRoot::ShowModalWait's cover ("ui://Pkg/Item"; empty: none).
+  static inline std::string modalWaitingURL;
+  // Called with true when a text input takes the keyboard focus and false when it
+  // loses it; the host starts and stops the platform's text input here.
+  static inline std::function<void(bool)> textInputActive;
 };
 
 }  // namespace gui

@@ -25,6 +25,7 @@ Driver::Driver(Application& app) : app_(app) {
         case Pending::Type::Up: input.PointerUp(0, e.p); break;
         case Pending::Type::KeyDown: input.KeyDown(e.key); break;
         case Pending::Type::KeyUp: input.KeyUp(e.key); return;  // the release waits a frame
+        case Pending::Type::Text: input.TextInput(e.text); break;
       }
       if (pointer) pointerDone = true;
     }
@@ -86,6 +87,13 @@ void Driver::PressKey(Key key) {
   Queue({Pending::Type::KeyDown, {}, key});
   Queue({Pending::Type::KeyUp, {}, key});
   Step(2);
+}
+
+void Driver::TypeText(const std::string& utf8) {
+  Pending e{Pending::Type::Text, {}};
+  e.text = utf8;
+  Queue(std::move(e));
+  Step();
 }
 
 bool Driver::TapObject(const std::string& name) {

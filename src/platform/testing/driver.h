@@ -37,6 +37,8 @@ class Driver {
   // Presses at `from`, moves in `steps` frames to `to`, releases there.
   void Drag(Vec2 from, Vec2 to, int steps = 8);
   void PressKey(Key key);  // down one frame, up the next
+  // Committed keyboard text (UTF-8), as the platform's text input delivers it; one frame.
+  void TypeText(const std::string& utf8);
   // Taps the centre of the named active object's transform.
   bool TapObject(const std::string& name);
 
@@ -53,9 +55,10 @@ class Driver {
 
  private:
   struct Pending {
-    enum class Type { Down, Move, Up, KeyDown, KeyUp } type;
+    enum class Type { Down, Move, Up, KeyDown, KeyUp, Text } type;
     Vec2 p;
     Key key = Key::Unknown;
+    std::string text{};
   };
   void Queue(Pending e) { queue_.push_back(e); }
   Application& app_;
