@@ -296,20 +296,7 @@ void InputRouter::PointerUp(int touchId, Vec2 position) {
   tp->captures.clear();
   bool clickCancelled = tp->clickCancelled;
 
-  // Touch end: the chain the touch began in, then capturers outside it.
-  if (began) Bubble(began, kEnd, ev, nullptr, began);
-  {
-    EventContext ctx;
-    ctx.inputEvent = &ev;
-    ctx.initiator = began;
-    for (auto& r : captures) {
-      GObject* o = r.get();
-      if (!o || (began && (o == began || began->IsDescendantOf(o)))) continue;
-      auto keep = o->shared_from_this();
-      ctx.stopped_ = false;
-      Deliver(o, kEnd, ctx, nullptr);
-    }
-  }
+  EndTouch(began, captures, ev);
 
   if (!clickCancelled && began && !began->disposed()) {
     GObject* clickTarget = nullptr;
@@ -343,6 +330,10 @@ void InputRouter::PointerCancel(int touchId) {
   tp->captures.clear();
   tp->target = {};
   tp->dragCandidate = {};
+  EndTouch(began, captures, ev);
+}
+
+void InputRouter::EndTouch(GObject* began, const std::vector<Ref<GObject>>& captures, const InputEvent& ev) {
   if (began) Bubble(began, kEnd, ev, nullptr, began);
   EventContext ctx;
   ctx.inputEvent = &ev;
@@ -350,7 +341,8 @@ void InputRouter::PointerCancel(int touchId) {
   for (auto& r : captures) {
     GObject* o = r.get();
     if (!o || (began && (o == began || began->IsDescendantOf(o)))) continue;
-    auto k = o->shared_from_this();
+    auto keep = o->shared_from_this();
+    ctx.stopped_ = false;
     Deliver(o, kEnd, ctx, nullptr);
   }
 }

@@ -191,6 +191,8 @@ class InputRouter {
   void EndDrag(Touch& t, bool fireEnd);
   void Bubble(GObject* from, int kind, const InputEvent& ev, Touch* t, GObject* initiator);
   void Deliver(GObject* obj, int kind, EventContext& ctx, Touch* t);
+  // Touch end to the chain the touch began in, then to capturers outside it.
+  void EndTouch(GObject* began, const std::vector<Ref<GObject>>& captures, const InputEvent& ev);
 
   std::deque<Touch> touches_;  // stable addresses while handlers run
   std::vector<Ref<GObject>> hover_;  // deepest first

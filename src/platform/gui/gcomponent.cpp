@@ -301,27 +301,11 @@ void GComponent::Draw(gfx::Renderer& r, const RenderState& state) {
     return;
   }
   // Axis-aligned clip of the (possibly turned) rect's bounds in target space.
-  Rect cr = ClipRect();
-  const Matrix2D& m = state.world;
-  Vec2 c[4] = {m.Apply({cr.x, cr.y}), m.Apply({cr.x + cr.w, cr.y}), m.Apply({cr.x, cr.y + cr.h}),
-               m.Apply({cr.x + cr.w, cr.y + cr.h})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (auto& v : c) {
-    x0 = std::min(x0, v.x);
-    x1 = std::max(x1, v.x);
-    y0 = std::min(y0, v.y);
-    y1 = std::max(y1, v.y);
-  }
-  if (state.clipping) {
-    x0 = std::max(x0, state.clip.x);
-    y0 = std::max(y0, state.clip.y);
-    x1 = std::min(x1, state.clip.x + state.clip.w);
-    y1 = std::min(y1, state.clip.y + state.clip.h);
-  }
-  if (x1 <= x0 || y1 <= y0) return;
+  std::optional<Rect> clip = TargetClip(state, ClipRect());
+  if (!clip) return;
   RenderState s = state;
   s.clipping = true;
-  s.clip = {x0, y0, x1 - x0, y1 - y0};
+  s.clip = *clip;
   r.PushClip(s.clip);
   DrawChildren(r, s);
   r.PopClip();

@@ -84,6 +84,33 @@ std::shared_ptr<gfx::Sprite> GraySprite(const gfx::Sprite& s) {
   return g;
 }
 
+SpriteLook SpriteLookFor(const gfx::Sprite& s, Color color, const RenderState& state) {
+  SpriteLook look;
+  look.sprite = &s;
+  if (state.grayed) {
+    look.gray = GraySprite(s);
+    if (look.gray) look.sprite = look.gray.get();
+  }
+  look.tint = state.grayed ? Desaturate(color) : color;
+  look.tint.a *= state.alpha;
+  return look;
+}
+
+void DrawWholeSprite(gfx::Renderer& r, const gfx::Sprite& s, const Matrix2D& m, Vec2 size, Color tint) {
+  if (!s.border.empty())
+    r.DrawSpriteSliced(s, m, size, tint);
+  else
+    r.DrawSprite(s, m, size, tint);
+}
+
+FlipType ReadFlip(const pugi::xml_node& xml, FlipType def) {
+  std::string flip = PackageFormat::String(xml, "flip");
+  if (flip == "horizontal") return FlipType::Horizontal;
+  if (flip == "vertical") return FlipType::Vertical;
+  if (flip == "both") return FlipType::Both;
+  return def;
+}
+
 Matrix2D FlipMatrix(FlipType flip, Vec2 size) {
   switch (flip) {
     case FlipType::Horizontal: return Matrix2D::Translate(size.x, 0) * Matrix2D::Scale(-1, 1);
@@ -171,23 +198,15 @@ void GImage::SetFillAmount(float a) { fillAmount_ = std::clamp(a, 0.0f, 1.0f); }
 
 void GImage::Draw(gfx::Renderer& r, const RenderState& state) {
   if (!sprite_ || !sprite_->image || width() <= 0 || height() <= 0) return;
-  std::shared_ptr<gfx::Sprite> gray;
-  const gfx::Sprite* s = sprite_.get();
-  if (state.grayed) {
-    gray = GraySprite(*s);
-    if (gray) s = gray.get();
-  }
-  Color tint = state.grayed ? Desaturate(color_) : color_;
-  tint.a *= state.alpha;
-  if (tint.a <= 0) return;
+  SpriteLook look = SpriteLookFor(*sprite_, color_, state);
+  if (look.tint.a <= 0) return;
+  const gfx::Sprite* s = look.sprite;
+  const Color tint = look.tint;
   Matrix2D m = flip_ == FlipType::None ? state.world : state.world * FlipMatrix(flip_, size());
   float w = width(), h = height();
   switch (fillMethod_) {
     case FillMethod::None:
-      if (!s->border.empty())
-        r.DrawSpriteSliced(*s, m, size(), tint);
-      else
-        r.DrawSprite(*s, m, size(), tint);
+      DrawWholeSprite(r, *s, m, size(), tint);
       return;
     case FillMethod::Horizontal: {
       if (fillAmount_ <= 0) return;
@@ -243,10 +262,7 @@ void GImage::DrawRadial(gfx::Renderer& r, const gfx::Sprite& s, const Matrix2D& 
 void GImage::SetupLook(const pugi::xml_node& xml) {
   using F = PackageFormat;
   F::ColorAttr(xml, "color", color_);
-  std::string flip = F::String(xml, "flip");
-  if (flip == "horizontal") flip_ = FlipType::Horizontal;
-  else if (flip == "vertical") flip_ = FlipType::Vertical;
-  else if (flip == "both") flip_ = FlipType::Both;
+  flip_ = ReadFlip(xml, flip_);
   std::string fill = F::String(xml, "fill");
   if (!fill.empty()) {
     if (fill == "horizontal") fillMethod_ = FillMethod::Horizontal;

@@ -65,8 +65,20 @@ class GImage : public GObject {
 
 // Flip as a local matrix over a box of `size`.
 Matrix2D FlipMatrix(FlipType flip, Vec2 size);
+// A package element's "flip" attribute; `def` when absent or unknown.
+FlipType ReadFlip(const pugi::xml_node& xml, FlipType def);
 // The same sprite over desaturated pixels (cached by image and version).
 std::shared_ptr<gfx::Sprite> GraySprite(const gfx::Sprite& s);
+// A sprite as a render state shows it: its gray copy when grayed, and `color` as the
+// tint (desaturated when grayed, faded by the state's alpha).
+struct SpriteLook {
+  std::shared_ptr<gfx::Sprite> gray;  // holds the gray copy while it is drawn
+  const gfx::Sprite* sprite = nullptr;
+  Color tint;
+};
+SpriteLook SpriteLookFor(const gfx::Sprite& s, Color color, const RenderState& state);
+// The whole sprite over `size`, nine-sliced when it has a border.
+void DrawWholeSprite(gfx::Renderer& r, const gfx::Sprite& s, const Matrix2D& m, Vec2 size, Color tint);
 std::shared_ptr<gfx::Image> GrayImage(const gfx::Image& image);
 // The polygon (as a fan around its first point) of a radial fill of `size`.
 void RadialFillPolygon(FillMethod method, int origin, bool clockwise, float amount, Vec2 size,

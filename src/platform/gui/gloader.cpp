@@ -178,22 +178,12 @@ void GLoader::Draw(gfx::Renderer& r, const RenderState& state) {
     return;
   }
   if (!sprite_ || !sprite_->image || contentRect_.w == 0 || contentRect_.h == 0) return;
-  std::shared_ptr<gfx::Sprite> gray;
-  const gfx::Sprite* s = sprite_.get();
-  if (state.grayed) {
-    gray = GraySprite(*s);
-    if (gray) s = gray.get();
-  }
-  Color tint = state.grayed ? Desaturate(color_) : color_;
-  tint.a *= state.alpha;
-  if (tint.a <= 0) return;
+  SpriteLook look = SpriteLookFor(*sprite_, color_, state);
+  if (look.tint.a <= 0) return;
   Vec2 size{contentRect_.w, contentRect_.h};
   Matrix2D m = state.world * Matrix2D::Translate(contentRect_.x, contentRect_.y);
   if (flip_ != FlipType::None) m = m * FlipMatrix(flip_, size);
-  if (!s->border.empty())
-    r.DrawSpriteSliced(*s, m, size, tint);
-  else
-    r.DrawSprite(*s, m, size, tint);
+  DrawWholeSprite(r, *look.sprite, m, size, look.tint);
 }
 
 GObject* GLoader::HitTest(Vec2 local) {
@@ -242,10 +232,7 @@ void GLoader::SetupBeforeAdd(const pugi::xml_node& xml, BuildContext& ctx) {
   shrinkOnly_ = F::Bool(xml, "shrinkOnly", shrinkOnly_);
   autoSize_ = F::Bool(xml, "autoSize", autoSize_);
   F::ColorAttr(xml, "color", color_);
-  std::string flip = F::String(xml, "flip");
-  if (flip == "horizontal") flip_ = FlipType::Horizontal;
-  else if (flip == "vertical") flip_ = FlipType::Vertical;
-  else if (flip == "both") flip_ = FlipType::Both;
+  flip_ = ReadFlip(xml, flip_);
   if (auto u = xml.attribute("url")) SetURL(u.as_string());
   else UpdateLayout();
 }

@@ -44,6 +44,11 @@ struct RenderState {
   Rect clip;
 };
 
+// The clip (in target coordinates) for a local rect drawn under `state`: the rect's
+// bounds through the state's transform, widened right by `padRight`, cut by the clip
+// in force. Nothing when no area is left.
+std::optional<Rect> TargetClip(const RenderState& state, Rect local, float padRight = 0);
+
 // The base of every toolkit object: a rectangle with a transform, a visibility and
 // touch state, events, and a place in a parent component.
 //

@@ -21,6 +21,11 @@ bool ParseProgressTitleType(std::string_view name, ProgressTitleType& out) {
   return true;
 }
 
+void ReadProgressTitleType(const pugi::xml_node& xml, ProgressTitleType& out, const std::string& who) {
+  if (auto a = xml.attribute("titleType"); a && !ParseProgressTitleType(a.as_string(), out))
+    platform::Log::Warning("Package: unknown titleType \"" + std::string(a.as_string()) + "\" of \"" + who + "\"");
+}
+
 std::string FormatProgressTitle(ProgressTitleType type, double value, double min, double max) {
   auto whole = [](double v) { return std::to_string(static_cast<long long>(std::llround(v))); };
   switch (type) {
@@ -159,8 +164,7 @@ void GProgressBar::ConstructExtension(const pugi::xml_node& xml, BuildContext& c
   max_ = F::Float(xml, "max", static_cast<float>(max_));
   value_ = F::Float(xml, "value", static_cast<float>(value_));
   reverse_ = F::Bool(xml, "reverse", reverse_);
-  if (auto a = xml.attribute("titleType"); a && !ParseProgressTitleType(a.as_string(), titleType_))
-    platform::Log::Warning("Package: unknown titleType \"" + std::string(a.as_string()) + "\" of \"" + name + "\"");
+  ReadProgressTitleType(xml, titleType_, name);
   BindParts(F::Bool(xml, "vertical", false));
 }
 

@@ -11,6 +11,9 @@ enum class ProgressTitleType { Percent, ValueAndMax, Value, Max };
 
 // "percent", "valueAndMax", "value", "max"; false when unknown.
 bool ParseProgressTitleType(std::string_view name, ProgressTitleType& out);
+// A package element's "titleType" into `out`: kept when absent, warned about (naming
+// `who`) when unknown.
+void ReadProgressTitleType(const pugi::xml_node& xml, ProgressTitleType& out, const std::string& who);
 // The title text for a value: "50%", "50/100", "50" or "100" (whole numbers, rounded).
 std::string FormatProgressTitle(ProgressTitleType type, double value, double min, double max);
 

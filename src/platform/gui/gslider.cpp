@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/log.h"
 #include "platform/gui/package.h"
 
 namespace gui {
@@ -170,8 +169,7 @@ void GSlider::ConstructExtension(const pugi::xml_node& xml, BuildContext& ctx) {
   reverse_ = F::Bool(xml, "reverse", reverse_);
   changeOnClick = F::Bool(xml, "changeOnClick", changeOnClick);
   canDrag = F::Bool(xml, "canDrag", canDrag);
-  if (auto a = xml.attribute("titleType"); a && !ParseProgressTitleType(a.as_string(), titleType_))
-    platform::Log::Warning("Package: unknown titleType \"" + std::string(a.as_string()) + "\" of \"" + name + "\"");
+  ReadProgressTitleType(xml, titleType_, name);
   value_ = Normalize(F::Float(xml, "value", static_cast<float>(value_)));
   BindParts(F::Bool(xml, "vertical", false));
 }

@@ -482,25 +482,10 @@ void GTextInput::Draw(gfx::Renderer& r, const RenderState& state) {
   }
   bool clipped = false;
   if (fixed) {
-    const Matrix2D& m = state.world;
-    Vec2 c[4] = {m.Apply({0, 0}), m.Apply({width(), 0}), m.Apply({0, height()}), m.Apply({width(), height()})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& v : c) {
-      x0 = std::min(x0, v.x);
-      x1 = std::max(x1, v.x);
-      y0 = std::min(y0, v.y);
-      y1 = std::max(y1, v.y);
-    }
     // The caret may stand just right of the last character.
-    x1 += kCaretWidth;
-    if (state.clipping) {
-      x0 = std::max(x0, state.clip.x);
-      y0 = std::max(y0, state.clip.y);
-      x1 = std::min(x1, state.clip.x + state.clip.w);
-      y1 = std::min(y1, state.clip.y + state.clip.h);
-    }
-    if (x1 <= x0 || y1 <= y0) return;
-    r.PushClip({x0, y0, x1 - x0, y1 - y0});
+    std::optional<Rect> clip = TargetClip(state, {0, 0, width(), height()}, kCaretWidth);
+    if (!clip) return;
+    r.PushClip(*clip);
     clipped = true;
   }
   RenderState s = state;

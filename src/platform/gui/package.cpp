@@ -68,22 +68,6 @@ std::vector<std::unique_ptr<UIPackage>>& Loaded() {
   return list;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-bool ParseFloat(std::string_view text, float& out) {
-  std::string s(Trim(text));
-  if (s.empty()) return false;
-  char* end = nullptr;
-  float v = std::strtof(s.c_str(), &end);
-  if (end != s.c_str() + s.size()) return false;
-  out = v;
-  return true;
-}
-
 // A factory for kinds whose element needs nothing but SetupBeforeAdd.
 template <class T>
 PackageFormat::ChildFactory Simple() {
@@ -308,6 +292,22 @@ void PackageFormat::BuildComponent(GComponent& com, const pugi::xml_node& xml, B
   com.ConstructFromXML(xml);
 }
 
+std::string_view PackageFormat::Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+bool PackageFormat::ParseFloat(std::string_view text, float& out) {
+  std::string s(Trim(text));
+  if (s.empty()) return false;
+  char* end = nullptr;
+  float v = std::strtof(s.c_str(), &end);
+  if (end != s.c_str() + s.size()) return false;
+  out = v;
+  return true;
+}
+
 float PackageFormat::Float(const pugi::xml_node& x, const char* name, float def) {
   float v;
   return ParseFloat(x.attribute(name).as_string(), v) ? v : def;
@@ -388,13 +388,13 @@ std::vector<std::string> PackageFormat::SplitList(std::string_view text, char se
 // ------------------------------------------------------------------ UIObjectFactory
 
 void UIObjectFactory::SetPackageItemExtension(std::string_view url, ComponentFactory factory) {
-  if (factory) Reg().itemExtensions[std::string(Trim(url))] = std::move(factory);
+  if (factory) Reg().itemExtensions[std::string(PackageFormat::Trim(url))] = std::move(factory);
   else RemovePackageItemExtension(url);
 }
 
 void UIObjectFactory::RemovePackageItemExtension(std::string_view url) {
   auto& m = Reg().itemExtensions;
-  if (auto it = m.find(Trim(url)); it != m.end()) m.erase(it);
+  if (auto it = m.find(PackageFormat::Trim(url)); it != m.end()) m.erase(it);
 }
 
 void UIObjectFactory::ClearPackageItemExtensions() { Reg().itemExtensions.clear(); }

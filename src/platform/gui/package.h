@@ -195,6 +195,10 @@ class PackageFormat {
   static bool Pair(const pugi::xml_node& x, const char* name, platform::Vec2& out);
   // "#RRGGBB" or "#RRGGBBAA"; false when absent or malformed.
   static bool ColorAttr(const pugi::xml_node& x, const char* name, platform::Color& out);
+  // The whole of `text` (spaces around allowed) as a number; false otherwise.
+  static bool ParseFloat(std::string_view text, float& out);
+  // `s` without the spaces around it.
+  static std::string_view Trim(std::string_view s);
   static std::vector<float> FloatList(std::string_view text);
   static std::vector<std::string> SplitList(std::string_view text, char sep = ',');
 

@@ -1,9 +1,7 @@
 #include "platform/gui/transition.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -73,40 +71,24 @@ audio::AudioSource& SoundSource() {
   return *source;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-bool ParseNumber(std::string_view text, float& out) {
-  std::string s(Trim(text));
-  if (s.empty()) return false;
-  char* end = nullptr;
-  float v = std::strtof(s.c_str(), &end);
-  if (end != s.c_str() + s.size()) return false;
-  out = v;
-  return true;
-}
-
 // "x,y" with either part possibly empty (kept), or one number for both.
 bool ParseVec(std::string_view text, TransitionValue& v) {
   size_t comma = text.find(',');
   if (comma == std::string_view::npos) {
     float n;
-    if (!ParseNumber(text, n)) return false;
+    if (!F::ParseFloat(text, n)) return false;
     v.x = v.y = n;
     v.hasX = v.hasY = true;
     return true;
   }
-  std::string_view a = Trim(text.substr(0, comma)), b = Trim(text.substr(comma + 1));
+  std::string_view a = F::Trim(text.substr(0, comma)), b = F::Trim(text.substr(comma + 1));
   v.hasX = v.hasY = false;
   if (!a.empty()) {
-    if (!ParseNumber(a, v.x)) return false;
+    if (!F::ParseFloat(a, v.x)) return false;
     v.hasX = true;
   }
   if (!b.empty()) {
-    if (!ParseNumber(b, v.y)) return false;
+    if (!F::ParseFloat(b, v.y)) return false;
     v.hasY = true;
   }
   return true;
@@ -121,7 +103,7 @@ bool ReadEnd(const pugi::xml_node& x, const char* attr, A a, TransitionValue& v,
   if (IsVector(a) || a == A::Shake) {
     ok = ParseVec(text, v);
   } else if (IsScalar(a)) {
-    ok = ParseNumber(text, v.x);
+    ok = F::ParseFloat(text, v.x);
     v.hasX = ok;
   } else if (a == A::Color) {
     ok = F::ColorAttr(x, attr, v.color);
@@ -129,7 +111,7 @@ bool ReadEnd(const pugi::xml_node& x, const char* attr, A a, TransitionValue& v,
   } else if (a == A::Visible) {
     v.flag = at.as_bool(true);
   } else {
-    v.text = std::string(Trim(text));
+    v.text = std::string(F::Trim(text));
   }
   if (!ok) Log::Warning("Transition " + where + ": bad " + attr + " \"" + std::string(text) + "\"");
   return ok;

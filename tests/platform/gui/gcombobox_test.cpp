@@ -16,11 +16,7 @@ class ComboBoxTest : public testing::GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     tween::Tweens::KillAll();
-    auto& res = platform::Resources::Instance();
-    savedRoots = res.roots();
-    std::vector<std::filesystem::path> roots{testing::FixtureDir()};
-    for (auto& r : savedRoots) roots.push_back(r);
-    res.SetRoots(roots);
+    roots.Use();
     ASSERT_NE(UIPackage::AddPackage("Ui/Lists"), nullptr);
     main = UIPackage::CreateObject<GComponent>("Lists", "Main");
     ASSERT_NE(main, nullptr);
@@ -32,11 +28,11 @@ class ComboBoxTest : public testing::GuiTest {
   void TearDown() override {
     GRoot::inst().HidePopup();
     GuiTest::TearDown();
-    platform::Resources::Instance().SetRoots(savedRoots);
+    roots.Restore();
   }
   std::string ShownTitle() const { return box->GetChild("title")->text(); }
 
-  std::vector<std::filesystem::path> savedRoots;
+  testing::FixtureRoots roots;
   std::shared_ptr<GComponent> main;
   GComboBox* box = nullptr;
   int changes = 0;

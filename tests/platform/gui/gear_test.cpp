@@ -472,11 +472,7 @@ class GearPackageTest : public GearTest {
  protected:
   void SetUp() override {
     GearTest::SetUp();
-    auto& res = platform::Resources::Instance();
-    savedRoots = res.roots();
-    std::vector<std::filesystem::path> roots{testing::FixtureDir()};
-    for (auto& r : savedRoots) roots.push_back(r);
-    res.SetRoots(roots);
+    roots.Use();
     ASSERT_NE(UIPackage::AddPackage("Ui/Gears"), nullptr);
     screen = UIPackage::CreateObject<GComponent>("Gears", "Screen");
     ASSERT_NE(screen, nullptr);
@@ -484,7 +480,7 @@ class GearPackageTest : public GearTest {
   void TearDown() override {
     screen.reset();
     GearTest::TearDown();
-    platform::Resources::Instance().SetRoots(savedRoots);
+    roots.Restore();
   }
   // Every geared property of the screen's children, in one line each.
   std::vector<std::string> State() {
@@ -499,7 +495,7 @@ class GearPackageTest : public GearTest {
             "panel " + Pair(screen->GetChild("panel")->xy())};
   }
   std::shared_ptr<GComponent> screen;
-  std::vector<std::filesystem::path> savedRoots;
+  testing::FixtureRoots roots;
 };
 
 TEST_F(GearPackageTest, TheFirstPageIsAppliedAtBuildWithoutTweening) {

@@ -26,17 +26,13 @@ class ListTest : public testing::GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     tween::Tweens::KillAll();
-    auto& res = platform::Resources::Instance();
-    savedRoots = res.roots();
-    std::vector<std::filesystem::path> roots{testing::FixtureDir()};
-    for (auto& r : savedRoots) roots.push_back(r);  // fonts
-    res.SetRoots(roots);
+    roots.Use();
     ASSERT_NE(UIPackage::AddPackage("Ui/Lists"), nullptr);
   }
   void TearDown() override {
     tween::Tweens::KillAll();
     GuiTest::TearDown();
-    platform::Resources::Instance().SetRoots(savedRoots);
+    roots.Restore();
   }
 
   static GList* AddList(Vec2 xy, Vec2 size, const char* item) {
@@ -82,7 +78,7 @@ class ListTest : public testing::GuiTest {
     }
   }
 
-  std::vector<std::filesystem::path> savedRoots;
+  testing::FixtureRoots roots;
   std::set<GObject*> rendered;
   int renders = 0;
 };
@@ -466,14 +462,8 @@ class ListRenderTest : public ListTest {
  protected:
   void SetUp() override {
     ListTest::SetUp();
-    driver = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver, nullptr);
-    driver->RegisterScene({"gui", [] {}, {}});
-    ASSERT_TRUE(driver->Boot("gui"));
-    Stage::Install(driver->app());
-    auto bg = GObject::Create<GGraph>();
-    bg->DrawRect(640, 1136, 0, Color::Black(), Color::White());
-    GRoot::inst().AddChild(bg);
+    ASSERT_NO_FATAL_FAILURE(testing::BootStage(driver));
+    testing::AddWhiteBackground();
   }
   void TearDown() override {
     ListTest::TearDown();

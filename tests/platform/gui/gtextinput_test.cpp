@@ -234,14 +234,8 @@ class TextInputStageTest : public TextInputTest {
  protected:
   void SetUp() override {
     TextInputTest::SetUp();
-    driver = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver, nullptr);
-    driver->RegisterScene({"gui", [] {}, {}});
-    ASSERT_TRUE(driver->Boot("gui"));
-    Stage::Install(driver->app());
-    auto bg = GObject::Create<GGraph>();
-    bg->DrawRect(640, 1136, 0, Color::Black(), Color::White());
-    GRoot::inst().AddChild(bg);
+    ASSERT_NO_FATAL_FAILURE(testing::BootStage(driver));
+    testing::AddWhiteBackground();
   }
   void TearDown() override {
     TextInputTest::TearDown();

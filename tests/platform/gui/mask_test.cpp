@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,25 +20,16 @@ constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Rgba8 kRed{255, 0, 0, 255};
 constexpr Rgba8 kBlack{0, 0, 0, 255};
 
-bool Near(Rgba8 p, Rgba8 q, int tol = 12) {
-  return std::abs(p.r - q.r) <= tol && std::abs(p.g - q.g) <= tol && std::abs(p.b - q.b) <= tol;
-}
-std::string Str(Rgba8 p) { return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b); }
+using testing::Str;
+bool Near(Rgba8 p, Rgba8 q, int tol = 12) { return testing::NearRgb(p, q, tol); }
 
 // Masks and painting mode through the headless application's (software) renderer.
 class MaskTest : public testing::GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    driver = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver, nullptr);
-    driver->RegisterScene({"gui", [] {}, {}});
-    ASSERT_TRUE(driver->Boot("gui"));
-    Stage::Install(driver->app());
-    auto bg = GObject::Create<GGraph>();
-    bg->DrawRect(640, 1136, 0, Color::Black(), Color::White());
-    bg->SetTouchable(false);
-    GRoot::inst().AddChild(bg);
+    ASSERT_NO_FATAL_FAILURE(testing::BootStage(driver));
+    testing::AddWhiteBackground()->SetTouchable(false);
   }
   void TearDown() override {
     GuiTest::TearDown();

@@ -24,10 +24,8 @@ constexpr Rgba8 kRed{255, 0, 0, 255};
 constexpr Rgba8 kBlue{0, 0, 255, 255};
 constexpr Rgba8 kGreen{0, 255, 0, 255};
 
-bool Near(Rgba8 p, Rgba8 q, int tol = 16) {
-  return std::abs(p.r - q.r) <= tol && std::abs(p.g - q.g) <= tol && std::abs(p.b - q.b) <= tol;
-}
-std::string Str(Rgba8 p) { return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b); }
+using testing::Str;
+bool Near(Rgba8 p, Rgba8 q, int tol = 16) { return testing::NearRgb(p, q, tol); }
 
 // ---- simulation (no renderer)
 
@@ -198,14 +196,8 @@ class NativeDrawingTest : public testing::GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    driver = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver, nullptr);
-    driver->RegisterScene({"gui", [] {}, {}});
-    ASSERT_TRUE(driver->Boot("gui"));
-    Stage::Install(driver->app());
-    auto bg = GObject::Create<GGraph>();
-    bg->DrawRect(640, 1136, 0, Color::Black(), Color::White());
-    GRoot::inst().AddChild(bg);
+    ASSERT_NO_FATAL_FAILURE(testing::BootStage(driver));
+    testing::AddWhiteBackground();
   }
   void TearDown() override {
     GuiTest::TearDown();

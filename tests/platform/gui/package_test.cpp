@@ -33,23 +33,19 @@ class PackageTest : public testing::GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    auto& res = platform::Resources::Instance();
-    savedRoots = res.roots();
-    std::vector<std::filesystem::path> roots{testing::FixtureDir()};
-    for (auto& r : savedRoots) roots.push_back(r);  // fonts for text metrics
-    res.SetRoots(roots);
+    roots.Use();
     gfx::RegisterImageLoaders();
     BadgeView::constructed = 0;
   }
   void TearDown() override {
     GuiTest::TearDown();
-    platform::Resources::Instance().SetRoots(savedRoots);
+    roots.Restore();
   }
   std::shared_ptr<GComponent> Dialog() {
     EXPECT_NE(UIPackage::AddPackage("Ui/Main"), nullptr);
     return UIPackage::CreateObject<GComponent>("Main", "Dialog");
   }
-  std::vector<std::filesystem::path> savedRoots;
+  testing::FixtureRoots roots;
 };
 
 TEST_F(PackageTest, LoadsAPackageAndItsDependency) {

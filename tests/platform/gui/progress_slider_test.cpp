@@ -23,20 +23,16 @@ class BarTest : public testing::GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     tween::Tweens::KillAll();
-    auto& res = platform::Resources::Instance();
-    savedRoots = res.roots();
-    std::vector<std::filesystem::path> roots{testing::FixtureDir()};
-    for (auto& r : savedRoots) roots.push_back(r);
-    res.SetRoots(roots);
+    roots.Use();
     gfx::RegisterImageLoaders();
     ASSERT_NE(UIPackage::AddPackage("Ui/Gears"), nullptr);
   }
   void TearDown() override {
     tween::Tweens::KillAll();
     GuiTest::TearDown();
-    platform::Resources::Instance().SetRoots(savedRoots);
+    roots.Restore();
   }
-  std::vector<std::filesystem::path> savedRoots;
+  testing::FixtureRoots roots;
 };
 
 // ------------------------------------------------------------------ progress bar
@@ -185,11 +181,7 @@ class SliderTest : public BarTest {
  protected:
   void SetUp() override {
     BarTest::SetUp();
-    driver = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver, nullptr);
-    driver->RegisterScene({"gui", [] {}, {}});
-    ASSERT_TRUE(driver->Boot("gui"));
-    Stage::Install(driver->app());
+    ASSERT_NO_FATAL_FAILURE(testing::BootStage(driver));
     slider = UIPackage::CreateObject<GSlider>("Gears", "Slider");
     ASSERT_NE(slider, nullptr);
     slider->SetXY(100, 500);

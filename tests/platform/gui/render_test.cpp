@@ -20,32 +20,20 @@ class RenderTest : public testing::GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    driver = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver, nullptr);
-    auto& res = platform::Resources::Instance();
-    savedRoots = res.roots();
-    std::vector<std::filesystem::path> roots{testing::FixtureDir()};
-    for (auto& r : savedRoots) roots.push_back(r);
-    res.SetRoots(roots);
-    driver->RegisterScene({"gui", [] {}, {}});
-    ASSERT_TRUE(driver->Boot("gui"));
-    Stage::Install(driver->app());
-    auto bg = GObject::Create<GGraph>();
-    bg->DrawRect(640, 1136, 0, Color::Black(), Color::White());
-    GRoot::inst().AddChild(bg);
+    roots.Use();
+    ASSERT_NO_FATAL_FAILURE(testing::BootStage(driver));
+    testing::AddWhiteBackground();
   }
   void TearDown() override {
     GuiTest::TearDown();
     driver.reset();
-    platform::Resources::Instance().SetRoots(savedRoots);
+    roots.Restore();
   }
   static gfx::Rgba8 White() { return {255, 255, 255, 255}; }
-  static bool Near(gfx::Rgba8 p, gfx::Rgba8 q, int tol = 8) {
-    return std::abs(p.r - q.r) <= tol && std::abs(p.g - q.g) <= tol && std::abs(p.b - q.b) <= tol;
-  }
+  static bool Near(gfx::Rgba8 p, gfx::Rgba8 q, int tol = 8) { return testing::NearRgb(p, q, tol); }
 
   std::unique_ptr<platform::HeadlessDriver> driver;
-  std::vector<std::filesystem::path> savedRoots;
+  testing::FixtureRoots roots;
 };
 
 TEST_F(RenderTest, RoundedRectLeavesItsCornersOpen) {

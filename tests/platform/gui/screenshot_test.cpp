@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,9 +24,7 @@ constexpr Rgba8 kYellow{255, 255, 0, 255};
 constexpr Rgba8 kTeal{0x3E, 0xB9, 0xAE, 255};
 constexpr Rgba8 kCrimson{0xC8, 0x10, 0x2E, 255};
 
-bool Near(Rgba8 p, Rgba8 q, int tol = 12) {
-  return std::abs(p.r - q.r) <= tol && std::abs(p.g - q.g) <= tol && std::abs(p.b - q.b) <= tol;
-}
+bool Near(Rgba8 p, Rgba8 q, int tol = 12) { return testing::NearRgb(p, q, tol); }
 bool IsRed(Rgba8 p) { return p.r > 180 && p.g < 90 && p.b < 90; }
 bool IsBlue(Rgba8 p) { return p.b > 180 && p.r < 90 && p.g < 90; }
 bool IsInk(Rgba8 p) { return p.r < 110 && p.g < 110 && p.b < 110; }
@@ -55,26 +52,18 @@ class ScreenshotTest : public testing::GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    driver = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver, nullptr);
-    auto& res = platform::Resources::Instance();
-    savedRoots = res.roots();
-    std::vector<std::filesystem::path> roots{testing::FixtureDir()};
-    for (auto& r : savedRoots) roots.push_back(r);
-    res.SetRoots(roots);
-    driver->RegisterScene({"gui", [] {}, {}});
-    ASSERT_TRUE(driver->Boot("gui"));
-    Stage::Install(driver->app());
+    roots.Use();
+    ASSERT_NO_FATAL_FAILURE(testing::BootStage(driver));
     ASSERT_NE(UIPackage::AddPackage("Ui/Proof"), nullptr);
   }
   void TearDown() override {
     GuiTest::TearDown();
     driver.reset();
-    platform::Resources::Instance().SetRoots(savedRoots);
+    roots.Restore();
   }
 
   std::unique_ptr<platform::HeadlessDriver> driver;
-  std::vector<std::filesystem::path> savedRoots;
+  testing::FixtureRoots roots;
 };
 
 TEST_F(ScreenshotTest, ProofScreenComesOutRight) {

@@ -31,11 +31,7 @@ class TransitionTest : public testing::GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     tween::Tweens::KillAll();
-    auto& res = platform::Resources::Instance();
-    savedRoots = res.roots();
-    std::vector<std::filesystem::path> roots{testing::FixtureDir()};
-    for (auto& r : savedRoots) roots.push_back(r);
-    res.SetRoots(roots);
+    roots.Use();
     ASSERT_NE(UIPackage::AddPackage("Ui/Transitions"), nullptr);
   }
   void TearDown() override {
@@ -43,7 +39,7 @@ class TransitionTest : public testing::GuiTest {
     kept.clear();
     FlushDisposed();
     tween::Tweens::KillAll();
-    platform::Resources::Instance().SetRoots(savedRoots);
+    roots.Restore();
   }
 
   // An item of the package, on the stage or held off it.
@@ -60,7 +56,7 @@ class TransitionTest : public testing::GuiTest {
   }
 
   std::vector<std::shared_ptr<GComponent>> kept;
-  std::vector<std::filesystem::path> savedRoots;
+  testing::FixtureRoots roots;
 };
 
 TEST_F(TransitionTest, TwoItemTimelineSteppedFrameByFrame) {
@@ -554,9 +550,9 @@ TEST_F(TransitionTest, SoundItemPlaysThroughAudioUnlessButtonSoundsAreOff) {
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   auto& res = platform::Resources::Instance();
-  std::vector<std::filesystem::path> roots{dir};
-  for (auto& r : res.roots()) roots.push_back(r);
-  res.SetRoots(roots);
+  std::vector<std::filesystem::path> dirs{dir};
+  for (auto& r : res.roots()) dirs.push_back(r);
+  res.SetRoots(dirs);
   audio::RegisterAudioLoaders();
   auto& sys = audio::AudioSystem::Instance();
   ASSERT_TRUE(sys.Init(true));

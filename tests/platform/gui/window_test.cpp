@@ -434,18 +434,11 @@ class WindowStageTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    driver = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver, nullptr);
-    driver->RegisterScene({"gui", [] {}, {}});
-    ASSERT_TRUE(driver->Boot("gui"));
-    Stage::Install(driver->app());
+    ASSERT_NO_FATAL_FAILURE(testing::BootStage(driver));
     AddBackground();
   }
   static void AddBackground() {
-    auto bg = GObject::Create<GGraph>();
-    bg->name = "bg";
-    bg->DrawRect(640, 1136, 0, Color::Black(), Color::White());
-    GRoot::inst().AddChild(bg);
+    testing::AddWhiteBackground()->name = "bg";
   }
   void TearDown() override {
     UIConfig::modalWaitingURL.clear();
