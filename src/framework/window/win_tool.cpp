@@ -1,0 +1,36 @@
+#include "framework/window/win_tool.h"
+
+#include "framework/window/window_manager.h"
+
+namespace game {
+
+std::vector<WinTool::Package> WinTool::PackageTable() {
+  // Registration order of the packages. Each package's binder and windows are
+  // added here as its view and window classes are written.
+  static const char* const kOrder[] = {"Preload",   "Common", "OneLine",    "ColorFill", "Plumber",
+                                       "MazeDash",  "Tangram", "Flow",      "Block",     "Sudoku",
+                                       "Escape",    "FillOneLine", "Lobby", "Mission",   "Brain",
+                                       "WeaveLine", "OneLineCurve", "Moonie", "FoldingBlocks"};
+  std::vector<Package> table;
+  for (const char* name : kOrder) table.push_back(Package{name, nullptr, {}});
+  return table;
+}
+
+void WinTool::RegisteWindows() { RegisteWindows(PackageTable()); }
+
+void WinTool::RegisteWindows(const std::vector<Package>& table) {
+  if (isRegiste_) return;
+  isRegiste_ = true;
+  for (const Package& p : table) {
+    if (!p.bindAll && p.windows.empty()) continue;
+    InitWindowPackage(p.bindAll, p.name, p.windows);
+  }
+}
+
+void WinTool::InitWindowPackage(const Binder& bindAll, const std::string& packageName,
+                                const std::vector<Window>& windows) {
+  if (bindAll) bindAll();
+  for (const Window& w : windows) WindowManager::Add(w.windowId, packageName, w.windowType, w.frameType, w.canClose);
+}
+
+}  // namespace game

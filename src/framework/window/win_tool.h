@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/window/window_extend.h"
+#include "framework/window/window_id.h"
+
+namespace game {
+
+// The window registry: per UI package, its binder (item URL → view class) and its windows.
+class WinTool {
+ public:
+  struct Window {
+    WindowId windowId;
+    WindowFactory windowType;
+    ViewFactory frameType;
+    bool canClose = true;
+  };
+  // A package's binder: registers its view classes with the toolkit.
+  using Binder = std::function<void()>;
+  struct Package {
+    std::string name;
+    Binder bindAll;
+    std::vector<Window> windows;
+  };
+
+  // Registers every package of the built-in table, once per run.
+  static void RegisteWindows();
+  // The same for a given table (in its order); also once per run.
+  static void RegisteWindows(const std::vector<Package>& table);
+  // Runs the binder, then registers the windows in list order.
+  static void InitWindowPackage(const Binder& bindAll, const std::string& packageName,
+                                const std::vector<Window>& windows);
+
+  // The packages in registration order with their binders and windows.
+  static std::vector<Package> PackageTable();
+
+  static bool isRegiste() { return isRegiste_; }
+  // Allows a new registration (tests, full restart after WindowManager::Clear).
+  static void Reset() { isRegiste_ = false; }
+
+ private:
+  static inline bool isRegiste_ = false;
+};
+
+}  // namespace game
