@@ -285,56 +285,23 @@ Vec2 GObject::RootToLocal(Vec2 p) const {
   return GlobalToLocal(root.LocalToGlobal(p));
 }
 
-namespace {
-// Edges of the axis-aligned bounds of `r` carried through `m`.
-struct Edges {
-  float x0, y0, x1, y1;
-};
-Edges BoundsThrough(const Matrix2D& m, Rect r) {
-  Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
-               m.Apply({r.x + r.w, r.y + r.h})};
-  Edges e{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (auto& v : c) {
-    e.x0 = std::min(e.x0, v.x);
-    e.x1 = std::max(e.x1, v.x);
-    e.y0 = std::min(e.y0, v.y);
-    e.y1 = std::max(e.y1, v.y);
-  }
-  return e;
-}
-}  // namespace
 
-Rect GObject::LocalToGlobalRect(Rect r) const {
-  Edges e = BoundsThrough(WorldMatrix(), r);
-  return {e.x0, e.y0, e.x1 - e.x0, e.y1 - e.y0};
-}
+Rect GObject::LocalToGlobalRect(Rect r) const { return WorldMatrix().ApplyBounds(r); }
 
 std::optional<Rect> TargetClip(const RenderState& state, Rect local, float padRight) {
-  Edges e = BoundsThrough(state.world, local);
-  e.x1 += padRight;
+  Rect b = state.world.ApplyBounds(local);
+  float x0 = b.x, y0 = b.y, x1 = b.x + b.w + padRight, y1 = b.y + b.h;
   if (state.clipping) {
-    e.x0 = std::max(e.x0, state.clip.x);
-    e.y0 = std::max(e.y0, state.clip.y);
-    e.x1 = std::min(e.x1, state.clip.x + state.clip.w);
-    e.y1 = std::min(e.y1, state.clip.y + state.clip.h);
+    x0 = std::max(x0, state.clip.x);
+    y0 = std::max(y0, state.clip.y);
+    x1 = std::min(x1, state.clip.x + state.clip.w);
+    y1 = std::min(y1, state.clip.y + state.clip.h);
   }
-  if (e.x1 <= e.x0 || e.y1 <= e.y0) return std::nullopt;
-  return Rect{e.x0, e.y0, e.x1 - e.x0, e.y1 - e.y0};
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect GObject::GlobalToLocalRect(Rect r) const {
-  Matrix2D m = WorldMatrix().Inverse();
-  Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
-               m.Apply({r.x + r.w, r.y + r.h})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (auto& v : c) {
-    x0 = std::min(x0, v.x);
-    x1 = std::max(x1, v.x);
-    y0 = std::min(y0, v.y);
-    y1 = std::max(y1, v.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect GObject::GlobalToLocalRect(Rect r) const { return WorldMatrix().Inverse().ApplyBounds(r); }
 
 Vec2 GObject::TransformPoint(Vec2 p, const GObject* target) const {
   Vec2 g = LocalToGlobal(p);
@@ -468,17 +435,9 @@ void GObject::RenderTree(gfx::Renderer& r, const RenderState& parent) {
   world_ = s.world;
   worldEpoch_ = transformEpoch_;
   if (s.clipping && BoundedByRect()) {
-    const Matrix2D& m = s.world;
-    Vec2 c[4] = {m.Apply({0, 0}), m.Apply({width_, 0}), m.Apply({0, height_}), m.Apply({width_, height_})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& v : c) {
-      x0 = std::min(x0, v.x);
-      x1 = std::max(x1, v.x);
-      y0 = std::min(y0, v.y);
-      y1 = std::max(y1, v.y);
-    }
+    Rect b = s.world.ApplyBounds({0, 0, width_, height_});
     const Rect& k = s.clip;
-    if (x1 <= k.x || y1 <= k.y || x0 >= k.x + k.w || y0 >= k.y + k.h) return;  // culled
+    if (b.x + b.w <= k.x || b.y + b.h <= k.y || b.x >= k.x + k.w || b.y >= k.y + k.h) return;  // culled
   }
   Draw(r, s);
 }

@@ -21,16 +21,8 @@ struct Bounds {
 };
 
 Bounds Of(const Matrix2D& m, Rect r) {
-  Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
-               m.Apply({r.x + r.w, r.y + r.h})};
-  Bounds b{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (auto& v : c) {
-    b.x0 = std::min(b.x0, v.x);
-    b.y0 = std::min(b.y0, v.y);
-    b.x1 = std::max(b.x1, v.x);
-    b.y1 = std::max(b.y1, v.y);
-  }
-  return b;
+  Rect b = m.ApplyBounds(r);
+  return {b.x, b.y, b.x + b.w, b.y + b.h};
 }
 
 Bounds Intersect(Bounds a, Bounds b) {
