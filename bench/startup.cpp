@@ -1,5 +1,6 @@
 // Start-up time: from just before the program is spawned to its first presented
-// frame (headless), over several runs.
+// frame and to the lobby scene (headless; the frame clock is fixed, so no frame
+// waits for real time), over several runs.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -21,15 +22,20 @@ long long MonotonicNs() {
   return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
-// One run; returns milliseconds to the first frame, or a negative value on failure.
-double RunOnce(const std::string& exe, const std::string& prefs) {
+struct Run {
+  double firstFrame = -1, lobby = -1;  // milliseconds from the spawn
+};
+
+// One run to the lobby; negative times on failure.
+Run RunOnce(const std::string& exe, const std::string& prefs) {
+  Run r;
   int out[2];
-  if (pipe(out) != 0) return -1;
+  if (pipe(out) != 0) return r;
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, out[1], 1);
   posix_spawn_file_actions_addclose(&fa, out[0]);
-  std::vector<std::string> args = {exe, "--headless", "--frames", "1", "--report-startup", "--prefs", prefs};
+  std::vector<std::string> args = {exe, "--headless", "--frames", "120", "--report-startup", "--prefs", prefs};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -40,7 +46,7 @@ double RunOnce(const std::string& exe, const std::string& prefs) {
   close(out[1]);
   if (rc != 0) {
     close(out[0]);
-    return -1;
+    return r;
   }
   std::string text;
   char buf[256];
@@ -50,9 +56,16 @@ double RunOnce(const std::string& exe, const std::string& prefs) {
   int status = 0;
   waitpid(pid, &status, 0);
   auto at = text.find("first-frame-ns ");
-  if (at == std::string::npos) return -1;
-  long long first = std::atoll(text.c_str() + at + 15);
-  return (first - begin) / 1e6;
+  if (at != std::string::npos) r.firstFrame = (std::atoll(text.c_str() + at + 15) - begin) / 1e6;
+  at = text.find("lobby-ns ");
+  if (at != std::string::npos) r.lobby = (std::atoll(text.c_str() + at + 9) - begin) / 1e6;
+  return r;
+}
+
+void Report(const char* what, std::vector<double> ms, const char* goal) {
+  std::sort(ms.begin(), ms.end());
+  std::printf("%s (headless, %zu runs): median %.1f ms, min %.1f ms, max %.1f ms (goal < %s)\n", what, ms.size(),
+              ms[ms.size() / 2], ms.front(), ms.back(), goal);
 }
 }  // namespace
 
@@ -72,19 +85,19 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   auto dir = std::filesystem::temp_directory_path() / ("pc-bench-startup-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
-  std::vector<double> ms;
+  std::vector<double> first, lobby;
   for (int i = 0; i < runs; ++i) {
-    double t = RunOnce(exe, (dir / "prefs.sqlite").string());
-    if (t < 0) {
+    Run t = RunOnce(exe, (dir / "prefs.sqlite").string());
+    if (t.firstFrame < 0 || t.lobby < 0) {
       std::fprintf(stderr, "run %d failed\n", i);
       std::filesystem::remove_all(dir);
       return 1;
     }
-    ms.push_back(t);
+    first.push_back(t.firstFrame);
+    lobby.push_back(t.lobby);
   }
   std::filesystem::remove_all(dir);
-  std::sort(ms.begin(), ms.end());
-  std::printf("startup to first frame (headless, %d runs): median %.1f ms, min %.1f ms, max %.1f ms (goal < 150 ms)\n",
-              runs, ms[ms.size() / 2], ms.front(), ms.back());
+  Report("startup to first frame", first, "150 ms");
+  Report("startup to the lobby scene", lobby, "300 ms");
   return 0;
 }

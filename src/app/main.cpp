@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "app/options.h"
+#include "app/registry.h"
 #include "app/scenes.h"
+#include "framework/debug/debugger.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
 #include "platform/runtime/engine.h"
@@ -26,14 +28,27 @@ int RunGame(const app::Options& o) {
   eo.seed = o.seed;
   auto application = platform::StartEngine(eo);
   if (!application) return 1;
+  app::RegisterGame();
   app::RegisterScenes(application->world());
   if (!application->Boot(o.scene)) {
     application.reset();
     platform::StopEngine();
     return 1;
   }
+  if (o.debugConsole) {
+    platform::GameObject* console = platform::GameObject::Create("Debugger");
+    console->AddComponent<game::Debugger>();
+    platform::GameObject::DontDestroyOnLoad(console);
+  }
 
   int status = 0;
+  if (o.reportStartup) {
+    application->world().OnActiveSceneChanged([](const std::string&, const std::string& to) {
+      if (to != "Lobby") return;
+      std::printf("lobby-ns %lld\n", MonotonicNs());
+      std::fflush(stdout);
+    });
+  }
   {
     platform::Driver driver(*application);
     driver.Step();

@@ -21,6 +21,8 @@ const char* Usage() {
          "  --seed N            seed the random source\n"
          "  --scene NAME        first scene (default: Preload)\n"
          "  --report-startup    print the monotonic clock (ns) when the first frame is presented\n"
+         "                      and when the lobby scene becomes active\n"
+         "  --debug-console     show the developer console (FPS button, log, machine info)\n"
          "  --help              this text\n";
 }
 
@@ -62,6 +64,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (a == "--scene") o.scene = *v;
     } else if (a == "--report-startup") {
       o.reportStartup = true;
+    } else if (a == "--debug-console") {
+      o.debugConsole = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {

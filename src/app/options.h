@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#ifndef PC_DEBUG_CONSOLE_DEFAULT
+#define PC_DEBUG_CONSOLE_DEFAULT 0
+#endif
+
 namespace app {
 
 struct Options {
@@ -16,6 +20,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string scene = "Preload";
   bool reportStartup = false;
+  bool debugConsole = PC_DEBUG_CONSOLE_DEFAULT != 0;  // the developer console over the game
   bool help = false;
 };
 

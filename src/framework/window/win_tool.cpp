@@ -12,8 +12,33 @@ std::vector<WinTool::Package> WinTool::PackageTable() {
                                        "Escape",    "FillOneLine", "Lobby", "Mission",   "Brain",
                                        "WeaveLine", "OneLineCurve", "Moonie", "FoldingBlocks"};
   std::vector<Package> table;
-  for (const char* name : kOrder) table.push_back(Package{name, nullptr, {}});
+  for (const char* name : kOrder) {
+    Package p{name, nullptr, {}};
+    for (const Package& given : provided_)
+      if (given.name == p.name) p = given;
+    table.push_back(std::move(p));
+  }
   return table;
+}
+
+void WinTool::AddToPackage(const std::string& packageName, Binder bindAll, std::vector<Window> windows) {
+  Package* p = nullptr;
+  for (Package& given : provided_)
+    if (given.name == packageName) p = &given;
+  if (!p) {
+    provided_.push_back(Package{packageName, nullptr, {}});
+    p = &provided_.back();
+  }
+  if (bindAll) {
+    if (p->bindAll)
+      p->bindAll = [first = std::move(p->bindAll), next = std::move(bindAll)] {
+        first();
+        next();
+      };
+    else
+      p->bindAll = std::move(bindAll);
+  }
+  for (Window& w : windows) p->windows.push_back(std::move(w));
 }
 
 void WinTool::RegisteWindows() { RegisteWindows(PackageTable()); }

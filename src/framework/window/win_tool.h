@@ -35,6 +35,12 @@ class WinTool {
 
   // The packages in registration order with their binders and windows.
   static std::vector<Package> PackageTable();
+  // Adds a binder and windows to a package of the table; each layer adds what it owns
+  // before RegisteWindows runs (one package's views may come from several layers).
+  // Binders run in the order added, and the windows keep their order.
+  static void AddToPackage(const std::string& packageName, Binder bindAll, std::vector<Window> windows);
+  // Forgets what AddToPackage gave (tests).
+  static void ClearPackages() { provided_.clear(); }
 
   static bool isRegiste() { return isRegiste_; }
   // Allows a new registration (tests, full restart after WindowManager::Clear).
@@ -42,6 +48,7 @@ class WinTool {
 
  private:
   static inline bool isRegiste_ = false;
+  static inline std::vector<Package> provided_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/main_queue.h"
+#include "platform/gfx/renderer.h"  // the interface only: its calls are virtual
 
 namespace platform {
 namespace {
@@ -98,6 +99,8 @@ void Application::Step(std::optional<float> dt) {
 
   if (host_) {
     if (gfx::Renderer* r = host_->renderer()) {
+      // A fresh frame: what moved or faded must not leave its last picture behind.
+      r->Clear(config_.clearColor);
       world_.CollectRenderables(renderables_);
       for (Renderable* item : renderables_)
         if (item->isActiveAndEnabled()) item->Render(*r);

@@ -34,10 +34,10 @@ void InputState::PointerDown(int finger, Vec2 pos) {
     pointer_ = pos;
   }
   if (Touch* t = FindTouch(finger)) {
-    t->position = pos;
+    t->position = t->rawPosition = pos;
     t->phase = TouchPhase::Began;
   } else {
-    touches_.push_back({finger, pos, {}, TouchPhase::Began});
+    touches_.push_back({finger, pos, {}, TouchPhase::Began, pos});
   }
   events_.push_back({PointerEvent::Type::Down, finger, pos});
 }
@@ -46,7 +46,7 @@ void InputState::PointerMove(int finger, Vec2 pos) {
   if (finger == primaryFinger_ || primaryFinger_ < 0) pointer_ = pos;
   if (Touch* t = FindTouch(finger)) {
     t->deltaPosition += pos - t->position;
-    t->position = pos;
+    t->position = t->rawPosition = pos;
     if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
     events_.push_back({PointerEvent::Type::Move, finger, pos});
   } else if (finger == 0) {
@@ -59,7 +59,7 @@ void InputState::PointerUp(int finger, Vec2 pos) {
   Touch* t = FindTouch(finger);
   if (!t) return;
   t->deltaPosition += pos - t->position;
-  t->position = pos;
+  t->position = t->rawPosition = pos;
   t->phase = TouchPhase::Ended;
   if (finger == primaryFinger_) {
     pointer_ = pos;

@@ -25,6 +25,9 @@ struct Touch {
   Vec2 position;       // design coordinates, origin top-left, y down
   Vec2 deltaPosition;  // since the previous frame
   TouchPhase phase = TouchPhase::Began;
+  Vec2 rawPosition;      // as the device reported it (no filtering here: the same as position)
+  float deltaTime = 0;   // seconds since the last change; the hosts do not measure it
+  int tapCount = 1;
 };
 
 // One pointer event in arrival order, for consumers (the UI toolkit) that need

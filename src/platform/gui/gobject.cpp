@@ -65,7 +65,10 @@ GObject::GObject() : life_(std::make_shared<bool>(true)) {}
 GObject::~GObject() {
   *life_ = false;
   // Relations hold raw pointers both ways; drop them so neither side dangles.
-  for (GObject* d : dependents_)
+  // RemoveTarget erases from dependents_, so walk a detached list.
+  std::vector<GObject*> dependents;
+  dependents.swap(dependents_);
+  for (GObject* d : dependents)
     if (d->relations_) d->relations_->RemoveTarget(this);
   relations_.reset();
 }

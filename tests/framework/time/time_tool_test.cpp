@@ -124,7 +124,12 @@ INSTANTIATE_TEST_SUITE_P(Forms, SecondFormatTest,
                                            FormatCase{"HMS", 360000, "{0}:{1}:{2}", "100:00:00"},
                                            FormatCase{"HM", 3725, "{0}h{1}", "01h02"},
                                            FormatCase{"DHM", 90061, "{0}d {1}:{2}", "01d 01:01"},
-                                           FormatCase{"DHM", 86399, "{0}d {1}:{2}", "00d 23:59"}));
+                                           FormatCase{"DHM", 86399, "{0}d {1}:{2}", "00d 23:59"}),
+                         // Stable names (the default would print the case's pointers).
+                         [](const ::testing::TestParamInfo<FormatCase>& info) {
+                           return std::string(info.param.form) + "_" + std::to_string(info.param.second) + "_" +
+                                  std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace game

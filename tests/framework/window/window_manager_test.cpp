@@ -473,6 +473,23 @@ TEST_F(WindowLayerTest, RegistrationBindsFirstThenAddsInOrderAndRunsOnce) {
   EXPECT_NE(dynamic_cast<UIDialogFrame*>(WindowManager::Get(WindowId::ASK)->contentPane()), nullptr);
 }
 
+TEST_F(WindowLayerTest, LayersAddToPackagesOfTheBuiltInTableInOrder) {
+  gui::UIObjectFactory::ClearPackageItemExtensions();
+  WinTool::ClearPackages();
+  std::vector<std::string> steps;
+  WinTool::AddToPackage("Lobby", [&] { steps.push_back("lobby"); }, {});
+  WinTool::AddToPackage("Common", [&] { steps.push_back("common 1"); },
+                        {{WindowId::ASK, WindowClass<ProbeWindow>(), ViewClass<UIDialogFrame>(), true}});
+  WinTool::AddToPackage("Common", [&] { steps.push_back("common 2"); },
+                        {{WindowId::CONFIRM, WindowClass<ProbeWindow>(), ViewClass<UIDialogFrame>(), true}});
+  WinTool::RegisteWindows();
+  WinTool::ClearPackages();
+  // Table order (Common before Lobby), and within a package the order added.
+  EXPECT_EQ(steps, (std::vector<std::string>{"common 1", "common 2", "lobby"}));
+  EXPECT_TRUE(WindowManager::IsRegistered(WindowId::ASK));
+  EXPECT_TRUE(WindowManager::IsRegistered(WindowId::CONFIRM));
+}
+
 TEST_F(WindowLayerTest, BuiltInTableRegistersNoWindowYetAndUnregisteredIdsWarn) {
   WinTool::RegisteWindows();
   EXPECT_TRUE(WinTool::isRegiste());

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+
+namespace game {
+
+// Start-up services of the layers above the framework (daily data, the profile,
+// names, notifications, the ad broker and rate prompt). Each layer sets its own at
+// registration; an unset one is skipped, so the framework starts on its own.
+struct StartupHooks {
+  static inline std::function<void()> initDailyData;
+  // The profile's first-start flag, on the very first start only.
+  static inline std::function<void()> markFirstAwake;
+  static inline std::function<void()> initBetaUser;
+  static inline std::function<void()> initNpc;
+  static inline std::function<void()> notificationInit;
+  // On pause (not on resume) and at quit.
+  static inline std::function<void()> notificationCheck;
+  static inline std::function<void()> hideAllAds;
+  // The rate prompt may be offered again.
+  static inline std::function<void()> resetRatePrompt;
+
+  static void Reset() {
+    initDailyData = markFirstAwake = initBetaUser = initNpc = nullptr;
+    notificationInit = notificationCheck = hideAllAds = resetRatePrompt = nullptr;
+  }
+  static void Run(const std::function<void()>& hook) {
+    if (hook) hook();
+  }
+};
+
+}  // namespace game

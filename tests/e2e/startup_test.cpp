@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/game_session.h"
+#include "framework/core/common_components.h"
+#include "framework/core/message.h"
+#include "framework/startup/privacy_popup.h"
+#include "framework/startup/start_objects.h"
+#include "platform/core/log.h"
+#include "platform/core/preferences.h"
+#include "platform/core/world.h"
+#include "platform/sdk/analytics.h"
+
+using game::MsgType;
+using game::WindowId;
+using game::WindowManager;
+
+namespace {
+
+struct Probe {
+  std::vector<std::string> counts;  // analytics "PLayGame" values
+  int finishes = 0;
+  uint64_t analytics = 0;
+  game::ListenerToken finish = 0;
+  Probe() {
+    analytics = platform::Analytics::Subscribe([this](const platform::Analytics::Event& e) {
+      if (e.name == "PLayGame" && e.param == "Count") counts.push_back(e.value);
+    });
+    finish = game::Message::AddListener(MsgType::PRELOAD_FINISH, [this] { ++finishes; });
+  }
+  ~Probe() {
+    platform::Analytics::Unsubscribe(analytics);
+    game::Message::RemoveListener(MsgType::PRELOAD_FINISH, finish);
+  }
+};
+
+bool InLobby() { return platform::SceneManager::ActiveSceneName() == "Lobby"; }
+
+game::PrivacyPopup* Popup() {
+  auto all = platform::GameObject::FindObjectsOfType<game::PrivacyPopup>();
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace
+
+TEST(StartupTest, FirstLaunchShowsThePreloadCoverThenTheLobbyAndCountsOnce) {
+  Probe probe;
+  platform::LogCapture log;
+  e2e::GameSession game;
+  ASSERT_TRUE(game.Boot());
+  game.driver().Step();
+  EXPECT_TRUE(WindowManager::Opened(WindowId::PRELOAD));
+  EXPECT_TRUE(platform::Prefs::HasKey("FirstAwakeTime"));
+  const std::string firstAwake = platform::Prefs::GetString("FirstAwakeTime");
+  EXPECT_GT(std::stoll(firstAwake), 1700000000LL);
+  EXPECT_EQ(platform::Prefs::GetInt("COUT_TIMETOPLAYZZZ"), 1);
+  EXPECT_EQ(probe.counts, (std::vector<std::string>{"1"}));
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_NE(Popup()->panel(), nullptr) << "the privacy note shows on the first start";
+  EXPECT_NE(game::CommonAssets::inst, nullptr);
+
+  ASSERT_TRUE(game.StepUntil(InLobby));
+  // The cover stays on top of the lobby for one second, then goes with PRELOAD_FINISH.
+  game.driver().StepSeconds(0.5f);
+  EXPECT_TRUE(WindowManager::Opened(WindowId::PRELOAD));
+  EXPECT_EQ(probe.finishes, 0);
+  game.driver().StepSeconds(0.7f);
+  EXPECT_FALSE(WindowManager::Opened(WindowId::PRELOAD));
+  EXPECT_EQ(probe.finishes, 1);
+  EXPECT_FALSE(gui::GRoot::inst().modalWaiting());
+  // The privacy note outlives the start-up scene until it is accepted.
+  ASSERT_NE(Popup(), nullptr);
+  Popup()->Accept();
+  EXPECT_EQ(Popup() ? Popup()->panel() : nullptr, nullptr);
+
+  for (const auto& line : log.lines())
+    if (line.level >= platform::LogLevel::Warning) ADD_FAILURE() << line.text;
+}
+
+TEST(StartupTest, RestartCountsAgainWithoutASecondInitialisation) {
+  Probe probe;
+  e2e::GameSession game;
+  ASSERT_TRUE(game.Boot());
+  ASSERT_TRUE(game.StepUntil(InLobby));
+  game.driver().StepSeconds(1.2f);
+  game::GameInit* init = game::GameInit::_inst;
+  game::Core* core = game::Core::Inst;
+  ASSERT_NE(init, nullptr);
+  const std::string firstAwake = platform::Prefs::GetString("FirstAwakeTime");
+
+  game::FlowHooks::RestartGame();
+  ASSERT_TRUE(game.StepUntil([] { return platform::SceneManager::ActiveSceneName() == "Preload"; }));
+  game.driver().Step();  // the new scene's start steps
+  EXPECT_EQ(game::GameInit::_inst, init);
+  EXPECT_EQ(game::Core::Inst, core);
+  EXPECT_EQ(platform::GameObject::FindObjectsOfType<game::GameInit>().size(), 1u);
+  EXPECT_EQ(platform::GameObject::FindObjectsOfType<game::Core>().size(), 1u);
+  EXPECT_EQ(platform::GameObject::FindObjectsOfType<game::FGUIInit>().size(), 1u);
+  EXPECT_EQ(platform::Prefs::GetString("FirstAwakeTime"), firstAwake);
+  EXPECT_EQ(platform::Prefs::GetInt("COUT_TIMETOPLAYZZZ"), 2);
+  EXPECT_EQ(probe.counts, (std::vector<std::string>{"1", "2"}));
+  ASSERT_TRUE(game.StepUntil(InLobby));
+  game.driver().StepSeconds(1.2f);
+  EXPECT_EQ(probe.finishes, 2);
+}
+
+TEST(StartupTest, LaterLaunchesHideThePrivacyNoteAndRearmTheRatePromptOnTheirCounts) {
+  struct Case {
+    int stored;
+    bool rearm;
+  };
+  const Case cases[] = {{4, true}, {5, false}, {9, true}, {19, true}, {20, false}, {29, true}, {30, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored count " + std::to_string(c.stored));
+    e2e::GameSession game;
+    platform::Prefs::SetInt("COUT_TIMETOPLAYZZZ", c.stored);
+    int rearmed = 0;
+    game::StartupHooks::resetRatePrompt = [&] { ++rearmed; };
+    ASSERT_TRUE(game.Boot());
+    game.driver().Step();
+    EXPECT_EQ(platform::Prefs::GetInt("COUT_TIMETOPLAYZZZ"), c.stored + 1);
+    EXPECT_EQ(rearmed, c.rearm ? 1 : 0);
+    EXPECT_EQ(Popup() ? Popup()->panel() : nullptr, nullptr);
+  }
+}
+
+TEST(StartupTest, ReadyReportBeforeTheLobbyShowsClosesTheCoverAfterATenthOfASecond) {
+  Probe probe;
+  e2e::GameSession game;
+  ASSERT_TRUE(game.Boot());
+  game.driver().Step();
+  ASSERT_TRUE(WindowManager::Opened(WindowId::PRELOAD));
+  game::Message::Send(MsgType::THIRD_INITILIZED);
+  game.driver().StepSeconds(0.15f);
+  EXPECT_FALSE(WindowManager::Opened(WindowId::PRELOAD));
+  EXPECT_EQ(probe.finishes, 1);
+  // The lobby's own announcement later finds the cover gone and sends nothing more.
+  ASSERT_TRUE(game.StepUntil(InLobby));
+  game.driver().StepSeconds(1.5f);
+  EXPECT_EQ(probe.finishes, 1);
+}
+
+TEST(StartupTest, BackKeyAndConsoleKeyReachTheBusAndTheWindowLayer) {
+  e2e::GameSession game;
+  ASSERT_TRUE(game.Boot());
+  game.driver().Step();
+  int backs = 0;
+  auto token = game::Message::AddListener(MsgType::BACK_MENU_CLICK, [&] { ++backs; });
+  platform::LogCapture log;
+  game.driver().PressKey(platform::Key::Escape);
+  game.driver().PressKey(platform::Key::KeypadMinus);
+  game::Message::RemoveListener(MsgType::BACK_MENU_CLICK, token);
+  EXPECT_EQ(backs, 1);
+  EXPECT_TRUE(log.Contains("Window not regist\xEF\xBC\x9AGM_CONSOLE", platform::LogLevel::Warning));
+}
+
+TEST(StartupTest, PauseIsAnnouncedAndOnlyPausingAndQuittingCheckTheReminders) {
+  e2e::GameSession game;
+  int checks = 0;
+  game::StartupHooks::notificationCheck = [&] { ++checks; };
+  ASSERT_TRUE(game.Boot());
+  game.driver().Step();
+  std::vector<bool> seen;
+  auto token = game::Message::AddListener(MsgType::APPLICATION_PAUSE,
+                                          [&](const std::any& a) { seen.push_back(game::AnyArg<bool>(a)); });
+  game.driver().app().SetPaused(true);
+  game.driver().app().SetPaused(false);
+  game::Message::RemoveListener(MsgType::APPLICATION_PAUSE, token);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  EXPECT_EQ(checks, 1);
+  game.driver().app().Shutdown();
+  EXPECT_EQ(checks, 2);
+}

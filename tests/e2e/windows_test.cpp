@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "e2e/game_session.h"
+#include "framework/core/theme_source.h"
+#include "framework/window/window_id.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+using game::WindowArgs;
+using game::WindowId;
+using game::WindowManager;
+
+namespace {
+
+// Arguments of the windows whose constructors need some.
+WindowArgs ArgsFor(WindowId id) {
+  switch (id) {
+    case WindowId::ASK: return {std::string("确定吗？")};
+    case WindowId::CONFIRM: return {std::string("完成！"), std::function<void()>()};
+    default: return {};
+  }
+}
+
+class WindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.BootToLobby());
+  }
+  e2e::GameSession game;
+};
+
+TEST_F(WindowsTest, EveryRegisteredWindowOpensAndClosesCleanlyInEveryTheme) {
+  int registered = 0;
+  for (game::GameTheme theme : {game::GameTheme::NORMAL, game::GameTheme::CHRISTMAS, game::GameTheme::NIGHT}) {
+    game::ThemeSource::SetTheme(theme);
+    for (int n = 0; n <= 64; ++n) {
+      const auto id = static_cast<WindowId>(n);
+      if (!WindowManager::IsRegistered(id)) continue;
+      if (theme == game::GameTheme::NORMAL) ++registered;
+      SCOPED_TRACE(game::ToString(id) + " in " + game::ThemeSource::CurrentName());
+      platform::LogCapture log;
+      WindowManager::Open(id, nullptr, ArgsFor(id));
+      game.driver().StepSeconds(0.4f);
+      EXPECT_TRUE(WindowManager::Opened(id));
+      WindowManager::Close(id);
+      game.driver().StepSeconds(0.1f);
+      EXPECT_FALSE(WindowManager::Opened(id));
+      for (const auto& line : log.lines())
+        if (line.level >= platform::LogLevel::Warning) ADD_FAILURE() << line.text;
+    }
+  }
+  // The start-up window and the framework's own (dialogs, menu, settings, language).
+  EXPECT_GE(registered, 6);
+}
+
+TEST_F(WindowsTest, DialogsAndThePauseMenuFollowTheTheme) {
+  // A pixel of each window's themed part, away from text: the dialogs' panels, and
+  // the menu's close button (the menu's own colours follow the game, not the theme).
+  struct Shot {
+    WindowId id;
+    int x, y;
+  };
+  const Shot shots[] = {{WindowId::ASK, 320, 500}, {WindowId::MENU, 582, 201}, {WindowId::CONFIRM, 320, 500},
+                      {WindowId::SETTING, 20, 1100},      {WindowId::LANGUE, 320, 700}};
+  const char* dir = std::getenv("PC_SHOT_DIR");
+  for (const Shot& s : shots) {
+    std::map<game::GameTheme, gfx::Rgba8> seen;
+    for (game::GameTheme theme : {game::GameTheme::NORMAL, game::GameTheme::CHRISTMAS, game::GameTheme::NIGHT}) {
+      game::ThemeSource::SetTheme(theme);
+      WindowManager::Open(s.id, nullptr, ArgsFor(s.id));
+      game.driver().StepSeconds(0.4f);
+      auto shot = game.driver().Capture();
+      ASSERT_TRUE(shot);
+      seen[theme] = shot->At(s.x, s.y);
+      if (dir)
+        game.driver().Screenshot(std::filesystem::path(dir) / (game::ToString(s.id) + "_" +
+                                                             game::ThemeSource::CurrentName() + ".png"));
+      WindowManager::Close(s.id);
+      game.driver().StepSeconds(0.1f);
+    }
+    SCOPED_TRACE(game::ToString(s.id));
+    EXPECT_NE(seen[game::GameTheme::NORMAL], seen[game::GameTheme::NIGHT]);
+    EXPECT_NE(seen[game::GameTheme::NORMAL], seen[game::GameTheme::CHRISTMAS]);
+  }
+}
+
+}  // namespace
