@@ -98,6 +98,7 @@ TEST(StartupTest, RestartCountsAgainWithoutASecondInitialisation) {
   EXPECT_EQ(platform::GameObject::FindObjectsOfType<game::GameInit>().size(), 1u);
   EXPECT_EQ(platform::GameObject::FindObjectsOfType<game::Core>().size(), 1u);
   EXPECT_EQ(platform::GameObject::FindObjectsOfType<game::FGUIInit>().size(), 1u);
+  EXPECT_EQ(platform::GameObject::FindObjectsOfType<game::CommonAssets>().size(), 1u);
   EXPECT_EQ(platform::Prefs::GetString("FirstAwakeTime"), firstAwake);
   EXPECT_EQ(platform::Prefs::GetInt("COUT_TIMETOPLAYZZZ"), 2);
   EXPECT_EQ(probe.counts, (std::vector<std::string>{"1", "2"}));
@@ -172,4 +173,18 @@ TEST(StartupTest, PauseIsAnnouncedAndOnlyPausingAndQuittingCheckTheReminders) {
   EXPECT_EQ(checks, 1);
   game.driver().app().Shutdown();
   EXPECT_EQ(checks, 2);
+}
+
+TEST(StartupTest, TheWaitCoverClosesWhenAGameStartsAndStopsListeningWhenGone) {
+  e2e::GameSession game;
+  ASSERT_TRUE(game.BootToLobby());
+  gui::GRoot& root = gui::GRoot::inst();
+  root.ShowModalWait();
+  game.driver().Step();
+  ASSERT_TRUE(root.modalWaiting());
+  EXPECT_TRUE(game::Message::HasListeners(MsgType::GAME_START));
+  game::Message::Send(MsgType::GAME_START);
+  EXPECT_FALSE(root.modalWaiting());
+  game.driver().Step();
+  EXPECT_FALSE(game::Message::HasListeners(MsgType::GAME_START));
 }

@@ -8,6 +8,9 @@
 #include "e2e/game_session.h"
 #include "framework/core/theme_source.h"
 #include "framework/window/window_id.h"
+#include "platform/gui/gbutton.h"
+#include "platform/gui/gtextfield.h"
+#include "ui/Common/window_views.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -20,9 +23,43 @@ namespace {
 // Arguments of the windows whose constructors need some.
 WindowArgs ArgsFor(WindowId id) {
   switch (id) {
-    case WindowId::ASK: return {std::string("确定吗？")};
-    case WindowId::CONFIRM: return {std::string("完成！"), std::function<void()>()};
+    case WindowId::ASK: return {std::string("Restart this level?")};
+    case WindowId::CONFIRM: return {std::string("Well done!"), std::function<void()>()};
     default: return {};
+  }
+}
+
+// The designed Chinese texts of the window came out in English.
+template <class View>
+View* ContentOf(WindowId id) {
+  game::WindowExtend* w = WindowManager::Get(id);
+  return w ? dynamic_cast<View*>(w->contentPane()) : nullptr;
+}
+
+void ExpectEnglish(WindowId id) {
+  switch (id) {
+    case WindowId::ASK: {
+      auto* v = ContentOf<game::UIAskWindow>(id);
+      ASSERT_TRUE(v && v->btnConfirm && v->btnCancel && v->txtContent);
+      EXPECT_EQ(v->btnConfirm->title(), "OK");
+      EXPECT_EQ(v->btnCancel->title(), "Cancel");
+      EXPECT_EQ(v->txtContent->text(), "Restart this level?");
+      break;
+    }
+    case WindowId::CONFIRM: {
+      auto* v = ContentOf<game::UIConfirmWindow>(id);
+      ASSERT_TRUE(v && v->btnConfirm);
+      EXPECT_EQ(v->btnConfirm->title(), "OK");
+      break;
+    }
+    case WindowId::MENU: {
+      auto* v = ContentOf<game::UIMenuFrame>(id);
+      ASSERT_TRUE(v && v->btnResume && v->btnHome && v->btnResume->lblBtnText && v->btnHome->lblBtnText);
+      EXPECT_EQ(v->btnResume->lblBtnText->text(), "Resume");
+      EXPECT_EQ(v->btnHome->lblBtnText->text(), "Home");
+      break;
+    }
+    default: break;
   }
 }
 
@@ -77,6 +114,7 @@ TEST_F(WindowsTest, DialogsAndThePauseMenuFollowTheTheme) {
       auto shot = game.driver().Capture();
       ASSERT_TRUE(shot);
       seen[theme] = shot->At(s.x, s.y);
+      ExpectEnglish(s.id);
       if (dir)
         game.driver().Screenshot(std::filesystem::path(dir) / (game::ToString(s.id) + "_" +
                                                              game::ThemeSource::CurrentName() + ".png"));

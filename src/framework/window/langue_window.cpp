@@ -6,6 +6,7 @@
 #include "framework/langue/langue_def.h"
 #include "framework/langue/langue_model.h"
 #include "framework/window/flow_hooks.h"
+#include "framework/window/window_manager.h"
 #include "platform/core/log.h"
 #include "platform/gui/glist.h"
 #include "platform/gui/gtextfield.h"
@@ -54,11 +55,11 @@ void LangueWindow::OnClickItem(gui::EventContext& context) {
   const std::string code = lstLangueCode[index];
   if (code == langueModel.langueCode()) return;
   langueModel.ChangeLangue(code);
-  // The restart closes every window, this one included: stay alive through it and
-  // close only what is still open.
+  // Every window goes before the restart, this one included, so none is left
+  // half-disposed while the start-up scene loads; stay alive until the call ends.
   auto keep = self();
+  WindowManager::CloseAllWindow();
   FlowHooks::RestartGame();
-  if (!disposed()) Close();
 }
 
 }  // namespace game

@@ -54,9 +54,11 @@ TEST_F(LangueTest, AnotherStoredLanguageLeavesNoSelectionAndARowClickStoresEngli
     LangueModel::inst().ChangeLangue("fr");
     int restarts = 0;
     std::string codeAtRestart;
+    bool windowsAtRestart = true;
     FlowHooks::restartGame = [&] {
       ++restarts;
       codeAtRestart = platform::Prefs::GetString(LangueModel::PREFS_KEY_LANGUE);
+      windowsAtRestart = WindowManager::HasWindowOpened();
       c.extra();
     };
     gui::GList* list = OpenList();
@@ -65,6 +67,7 @@ TEST_F(LangueTest, AnotherStoredLanguageLeavesNoSelectionAndARowClickStoresEngli
     list->GetItemObject(0)->FireClick();
     EXPECT_EQ(restarts, 1);
     EXPECT_EQ(codeAtRestart, "en_US");
+    EXPECT_FALSE(windowsAtRestart) << "every window closes before the restart";
     EXPECT_EQ(LangueModel::inst().langueCode(), "en_US");
     EXPECT_FALSE(WindowManager::HasWindowOpened());
     EXPECT_TRUE(gui::GRoot::inst().windows().empty());
