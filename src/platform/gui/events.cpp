@@ -199,6 +199,17 @@ void InputRouter::Bubble(GObject* from, int kind, const InputEvent& ev, Touch* t
 
 void InputRouter::PointerDown(int touchId, Vec2 position) {
   if (touchId == 0) mouse_ = position;
+  if (filter_ && !filter_(touchId, position)) {
+    Touch& t = TouchFor(touchId);
+    t.down = false;
+    t.target = {};
+    t.captures.clear();
+    t.dragCandidate = {};
+    t.dragging = {};
+    if (focus_) SetFocus(nullptr);
+    if (touchId == 0) UpdateHover(position);
+    return;
+  }
   GObject* hit = HitTest(position);
   if (touchId == 0) UpdateHover(position);
 

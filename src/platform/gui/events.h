@@ -169,6 +169,12 @@ class InputRouter {
   // Forgets every touch, hover, drag and focus without firing events.
   void Reset();
 
+  // Lets another consumer of the same pointer (the scene UI) take touches it draws
+  // above the toolkit: a touch the filter refuses at its begin never reaches toolkit
+  // objects, nor do its moves, end or click. Kept across Reset; null lets every touch in.
+  using TouchFilter = std::function<bool(int touchId, Vec2 position)>;
+  void SetTouchFilter(TouchFilter filter) { filter_ = std::move(filter); }
+
  private:
   InputRouter() = default;
   struct Touch {
@@ -198,6 +204,7 @@ class InputRouter {
   std::vector<Ref<GObject>> hover_;  // deepest first
   Vec2 mouse_;
   Ref<GObject> focus_;
+  TouchFilter filter_;
 };
 
 // Tracks one finger swiped across an object. The host captures the touch on begin;

@@ -1,0 +1,77 @@
+#include "lobby/game_manager.h"
+
+#include "framework/core/message.h"
+#include "framework/window/window_id.h"
+#include "framework/window/window_manager.h"
+#include "lobby/game_slt_info.h"
+#include "lobby/lobby_services.h"
+#include "platform/core/log.h"
+
+namespace game {
+
+using platform::Log;
+
+std::map<GameName, GameDispatch::Entry>& GameDispatch::table() {
+  static std::map<GameName, Entry> entries;
+  return entries;
+}
+
+bool GameDispatch::Register(GameName game, Entry entry) {
+  if (!IsNamedGame(static_cast<int>(game)) || !entry) {
+    Log::Warning("GameDispatch: cannot register game " + std::to_string(static_cast<int>(game)));
+    return false;
+  }
+  auto [it, inserted] = table().insert_or_assign(game, std::move(entry));
+  if (!inserted) Log::Warning("GameDispatch: " + GameNameKey(game) + " registered again; the new entry replaces the old");
+  return true;
+}
+
+void GameDispatch::Unregister(GameName game) { table().erase(game); }
+
+bool GameDispatch::IsRegistered(GameName game) { return table().contains(game); }
+
+bool GameDispatch::Start(GameName game) {
+  auto it = table().find(game);
+  if (it == table().end()) {
+    Log::Warning("GameDispatch: no puzzle kind registered for game " + GameNameKey(game) + "; nothing started");
+    return false;
+  }
+  // A copy: the entry may register or unregister games while it runs.
+  Entry entry = it->second;
+  entry();
+  return true;
+}
+
+void GameDispatch::Clear() { table().clear(); }
+
+std::unique_ptr<GameManager>& GameManager::slot() {
+  static std::unique_ptr<GameManager> manager;
+  return manager;
+}
+
+GameManager& GameManager::inst() {
+  auto& m = slot();
+  if (!m) m.reset(new GameManager());
+  return *m;
+}
+
+void GameManager::ResetInstance() { slot().reset(); }
+
+GameManager::GameManager() { Message::AddListener(MsgType::ENTER_GAME, this, &GameManager::OnEnterGame); }
+
+GameManager::~GameManager() { Message::RemoveListener(MsgType::ENTER_GAME, this, &GameManager::OnEnterGame); }
+
+void GameManager::ChangeGame(GameName gameName, bool fromVideoClose) {
+  Log::Info("GameManager: change game " + GameNameKey(gameName));
+  _fromVideoClose = fromVideoClose;
+  GameDispatch::Start(gameName);
+}
+
+void GameManager::OnEnterGame(const std::any&) {
+  const bool firstLevel = GameSltInfo::mode == GameMode::EASY && GameSltInfo::num == 1;
+  if (!firstLevel && LobbyServices::SevenRewardDue()) WindowManager::Open(WindowId::LB_SEVENT_REWARD);
+}
+
+void GameManager::OnVideoStateChange(bool isAvaiable) { Message::Send(MsgType::AD_VIDEO_STATE_CHANGE, isAvaiable); }
+
+}  // namespace game

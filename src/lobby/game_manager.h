@@ -1,0 +1,79 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "lobby/lobby_defs.h"
+
+namespace game {
+
+// Start-up calls of the puzzle kinds. Each kind is its own library and registers
+// its entry for the games it plays; the entry reads GameSltInfo, opens its window
+// and sends ENTER_GAME when it is shown.
+class GameDispatch {
+ public:
+  using Entry = std::function<void()>;
+
+  // Named games only; a second registration replaces the first with a Warning.
+  static bool Register(GameName game, Entry entry);
+  static void Unregister(GameName game);
+  static bool IsRegistered(GameName game);
+  // Runs the entry of `game`; false (after a Warning) when there is none.
+  static bool Start(GameName game);
+  static void Clear();  // tests
+
+ private:
+  static std::map<GameName, Entry>& table();
+};
+
+// Holds one puzzle kind's manager between levels, in either of the two ways kinds
+// keep theirs. `T` needs Dispose() only for Renewed().
+template <class T>
+class ManagerSlot {
+ public:
+  // Created on first use, then the same object on every level.
+  T& Kept() {
+    if (!obj_) obj_ = std::make_unique<T>();
+    return *obj_;
+  }
+  // Created on first use; on every later level the previous state is disposed first.
+  T& Renewed() {
+    if (obj_) {
+      obj_->Dispose();
+    } else {
+      obj_ = std::make_unique<T>();
+    }
+    return *obj_;
+  }
+  T* get() const { return obj_.get(); }
+  void reset() { obj_.reset(); }
+
+ private:
+  std::unique_ptr<T> obj_;
+};
+
+// Receives a chosen game from navigation and starts its puzzle kind.
+class GameManager {
+ public:
+  static GameManager& inst();
+  static void ResetInstance();  // tests
+  ~GameManager();
+
+  // Starts the game's registered entry (GameSltInfo is already set). Unnamed values
+  // and DEF have no entry and do nothing.
+  void ChangeGame(GameName gameName, bool fromVideoClose);
+  // ENTER_GAME: offers the seven-day reward unless this is the very first level.
+  void OnEnterGame(const std::any& obj);
+  // Sends AD_VIDEO_STATE_CHANGE. No caller yet.
+  void OnVideoStateChange(bool isAvaiable);
+
+  bool fromVideoClose() const { return _fromVideoClose; }
+
+ private:
+  GameManager();
+  static std::unique_ptr<GameManager>& slot();
+  bool _fromVideoClose = false;
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "lobby/game_play_monitor.h"
+
+#include "framework/sound/sound_paths.h"
+#include "framework/sound/sound_tool.h"
+#include "lobby/game_slt_info.h"
+#include "lobby/lobby_model.h"
+#include "lobby/lobby_utils.h"
+#include "lobby/stage_model.h"
+#include "platform/core/application.h"
+#include "progress/char_model.h"
+
+namespace game {
+namespace {
+
+void CountMission(int type, GameName game, const std::string& key) {
+  if (GamePlayMonitor::addMissionCheckCount) GamePlayMonitor::addMissionCheckCount(type, 1, game, key);
+}
+
+}  // namespace
+
+void GamePlayMonitor::GameStart() {
+  CancelPendingFinish();
+  _beginSec = static_cast<float>(platform::Time::time());
+  _tipCnt = _resetCnt = _undoCnt = 0;
+}
+
+std::string GamePlayMonitor::MissionLevelKey(GameMode mode, int stage) {
+  return std::to_string(static_cast<int>(mode) + 1) + "_" + std::to_string(stage);
+}
+
+void GamePlayMonitor::CompleteGame() {
+  // The level is captured now: the finish window shows this level even if the
+  // selection changes before its second is up.
+  const GameName g = GameSltInfo::name;
+  const GameMode m = GameSltInfo::mode;
+  const int n = GameSltInfo::num;
+  const int level = static_cast<int>(m) + 1;
+
+  StageModel& stages = StageModel::inst();
+  const bool firstPass = !stages.GetRecord(g, level, n).has_value();
+  stages.UpdateRecord(g, level, n, 0);
+
+  CharModel& profile = CharModel::inst();
+  const int oldLevel = profile.level;
+  const int oldExp = profile.exp;
+  if (firstPass) {
+    LobbyModel& lobby = LobbyModel::inst();
+    lobby.SavePassStageNum(g, m, lobby.GetPassStageNum(g, m) + 1, false);
+    const std::string key = MissionLevelKey(m, n);
+    if (_tipCnt == 0) CountMission(COMPLETE_LEVEL_UNUSE_TIP, g, key);
+    CountMission(COMPLETE_GAME_ANY_LEVEL, g, key);
+    if (LobbyUtils::IsCompleteAllLevel(g)) CountMission(COMPLETE_GAME_ALL_LEVEL, g, key);
+    CountMission(COMPLETE_GAME_SPECIFIED_LEVEL, g, key);
+    if (const GameBrief* brief = lobby.GetGameBrief(g)) profile.AddExp(brief->expPerLevel);
+    if (profile.level != oldLevel)
+      if (const CharLevelData* row = profile.LevelRow(oldLevel)) profile.AddGold(row->rewardCoin);
+  }
+
+  CancelPendingFinish();
+  const int seconds = static_cast<int>(static_cast<float>(platform::Time::time()) - _beginSec);
+  finishTimer_ = TimeManager::Add(1.0f, [=] {
+    finishTimer_ = 0;
+    LobbyUtils::OpenFinishWindow(g, seconds, level, n, firstPass, oldLevel, oldExp);
+    SoundTool::inst().PlaySoundEffect(sound_paths::kFinish);
+  }, false);
+}
+
+void GamePlayMonitor::CancelPendingFinish() {
+  if (finishTimer_) TimeManager::Remove(finishTimer_);
+  finishTimer_ = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "framework/time/time_manager.h"
+#include "lobby/lobby_defs.h"
+
+namespace game {
+
+// What a level's play reports: start, hints, undos, resets and the solve. A solve
+// writes the record, raises the pass count on a first pass, counts the missions,
+// pays experience and level-up coins, and a second later opens the finish window.
+class GamePlayMonitor {
+ public:
+  static void GameStart();
+  static void UseTipOnce() { ++_tipCnt; }
+  static void UndoOnce() { ++_undoCnt; }
+  static void ResetOnce() { ++_resetCnt; }
+  static void CompleteGame();
+  // Drops a finish window still waiting for its second (the player left the level).
+  static void CancelPendingFinish();
+
+  static int tipCount() { return _tipCnt; }
+  static int resetCount() { return _resetCnt; }
+  static int undoCount() { return _undoCnt; }
+  static bool finishPending() { return finishTimer_ != 0; }
+
+  // Mission counting (check type number, count, game, mission level key), set by
+  // the missions at registration.
+  static inline std::function<void(int checkType, int count, GameName game, const std::string& key)>
+      addMissionCheckCount;
+
+  // Mission check types counted here.
+  static constexpr int COMPLETE_LEVEL_UNUSE_TIP = 3;
+  static constexpr int COMPLETE_GAME_ANY_LEVEL = 6;
+  static constexpr int COMPLETE_GAME_ALL_LEVEL = 7;
+  static constexpr int COMPLETE_GAME_SPECIFIED_LEVEL = 9;
+
+  // "{tier + 1}_{stage}", the form the missions use.
+  static std::string MissionLevelKey(GameMode mode, int stage);
+
+ private:
+  static inline float _beginSec = 0;
+  static inline int _tipCnt = 0, _resetCnt = 0, _undoCnt = 0;
+  static inline TimerId finishTimer_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "lobby/game_play_monitor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "framework/core/message.h"
+#include "framework/time/time_manager.h"
+#include "framework/window/window_manager.h"
+#include "lobby/lobby_test_support.h"
+#include "lobby/lobby_utils.h"
+
+namespace game {
+namespace {
+
+using lobby_test::Catalogue;
+using lobby_test::Tier;
+
+class PlayMonitorTest : public lobby_test::LobbyTest {
+ protected:
+  using Count = std::tuple<int, GameName, std::string>;
+  void SetUp() override {
+    LobbyTest::SetUp();
+    WindowManager::Clear();
+    TimeManager::ClearInvoke();
+    GamePlayMonitor::addMissionCheckCount = [this](int type, int count, GameName g, const std::string& key) {
+      EXPECT_EQ(count, 1);
+      counts.emplace_back(type, g, key);
+    };
+    auto cfg = Catalogue();
+    lobby_test::BriefOf(cfg, GameName::FLOW)["arrInfos"] = platform::Json::array({Tier(0, 10), Tier(1, 20)});
+    lobby_test::BriefOf(cfg, GameName::FLOW)["expPerLevel"] = 7;
+    Load(cfg);
+    GameSltInfo::name = GameName::FLOW;
+    GameSltInfo::mode = GameMode::NORMAL;
+    GameSltInfo::num = 15;
+  }
+  void TearDown() override {
+    GamePlayMonitor::CancelPendingFinish();
+    LobbyUtils::CancelPendingAllPass();
+    GamePlayMonitor::addMissionCheckCount = nullptr;
+    TimeManager::ClearInvoke();
+    WindowManager::Clear();
+    LobbyTest::TearDown();
+  }
+  // The finish window is not registered in these tests: its open shows as the
+  // window layer's warning once the second is up.
+  static bool FinishOpensAfterASecond() {
+    platform::LogCapture log;
+    TimeManager::Update(0.5f);
+    if (log.Contains("FINISH")) return false;
+    TimeManager::Update(0.6f);
+    return log.Contains("Window not regist\xEF\xBC\x9A" "FINISH", platform::LogLevel::Warning);
+  }
+  std::vector<Count> counts;
+};
+
+TEST_F(PlayMonitorTest, AFirstSolveRecordsCountsThePassAndTheMissionsAndPaysExperience) {
+  const int exp0 = CharModel::inst().exp;
+  const int lv0 = CharModel::inst().level;
+  GamePlayMonitor::GameStart();
+  GamePlayMonitor::CompleteGame();
+  EXPECT_TRUE(StageModel::inst().GetRecord(GameName::FLOW, 2, 15).has_value());
+  EXPECT_EQ(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::NORMAL), 1);
+  EXPECT_EQ(counts, (std::vector<Count>{{3, GameName::FLOW, "2_15"}, {6, GameName::FLOW, "2_15"},
+                                        {9, GameName::FLOW, "2_15"}}));
+  EXPECT_TRUE(CharModel::inst().exp != exp0 || CharModel::inst().level != lv0) << "experience was paid";
+  EXPECT_TRUE(FinishOpensAfterASecond());
+}
+
+TEST_F(PlayMonitorTest, AHintKeepsTheNoHintMissionAndCompletingTheGameCountsItsMission) {
+  LobbyModel::inst().SavePassStageNum(GameName::FLOW, GameMode::EASY, 10, true);
+  LobbyModel::inst().SavePassStageNum(GameName::FLOW, GameMode::NORMAL, 19, true);
+  GamePlayMonitor::GameStart();
+  GamePlayMonitor::UseTipOnce();
+  GameSltInfo::num = 20;
+  GamePlayMonitor::CompleteGame();
+  EXPECT_EQ(counts, (std::vector<Count>{{6, GameName::FLOW, "2_20"}, {7, GameName::FLOW, "2_20"},
+                                        {9, GameName::FLOW, "2_20"}}));
+}
+
+TEST_F(PlayMonitorTest, AReplayChangesNothingButStillShowsTheFinish) {
+  GamePlayMonitor::GameStart();
+  GamePlayMonitor::CompleteGame();
+  ASSERT_TRUE(FinishOpensAfterASecond());
+  counts.clear();
+  const int exp = CharModel::inst().exp, level = CharModel::inst().level, gold = CharModel::inst().gold;
+  GamePlayMonitor::GameStart();
+  GamePlayMonitor::CompleteGame();
+  EXPECT_TRUE(counts.empty());
+  EXPECT_EQ(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::NORMAL), 1);
+  EXPECT_EQ(CharModel::inst().exp, exp);
+  EXPECT_EQ(CharModel::inst().level, level);
+  EXPECT_EQ(CharModel::inst().gold, gold);
+  EXPECT_TRUE(FinishOpensAfterASecond());
+}
+
+TEST_F(PlayMonitorTest, LeavingBeforeTheSecondIsUpDropsTheFinish) {
+  GamePlayMonitor::GameStart();
+  GamePlayMonitor::CompleteGame();
+  ASSERT_TRUE(GamePlayMonitor::finishPending());
+  LobbyUtils::LeaveLevel();
+  EXPECT_FALSE(GamePlayMonitor::finishPending());
+  EXPECT_FALSE(FinishOpensAfterASecond());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,466 @@
+// The shipped "Lobby" package against what its views bind, built and drawn headless.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/gfx/renderer.h"
+#include "platform/gui/controller.h"
+#include "platform/gui/gbutton.h"
+#include "platform/gui/gcomponent.h"
+#include "platform/gui/ggraph.h"
+#include "platform/gui/ggroup.h"
+#include "platform/gui/gimage.h"
+#include "platform/gui/glist.h"
+#include "platform/gui/gloader.h"
+#include "platform/gui/gprogressbar.h"
+#include "platform/gui/groot.h"
+#include "platform/gui/gtextfield.h"
+#include "platform/gui/package.h"
+#include "platform/gui/package_checker.h"
+#include "platform/gui/transition.h"
+#include "platform/testing/driver.h"
+
+namespace game {
+namespace {
+
+using gui::Binding;
+
+const std::vector<std::string> kThemes{"NORMAL", "CHRISTMAS", "NIGHT"};
+const std::vector<std::string> kGames{
+    "UNNAMED_0",  "ONE_LINE",      "COLOR_FILL", "PLUMBER",        "MAZE_DASH",  "TANGRAM",    "TANGRAM_SHAPES",
+    "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW", "BLOCK",          "FLOW_EXTEND", "SUDOKU",    "FILL_ONE_LINE",
+    "ESCAPE",     "WEAVE_LINE",    "ONE_LINE_CURVE", "UNNAMED_17",   "MOONIE",     "UNNAMED_19", "UNNAMED_20",
+    "UNNAMED_21", "FOLDING_BLOCKS"};
+const std::vector<std::string> kTiers{"EASY",   "NORMAL",  "HARD",   "ELITE",  "ELITE2",
+                                      "EXPERT", "EXPERT2", "MASTER", "MASTER2", "MODE10",
+                                      "MODE11", "MODE12",  "MODE13", "MODE14", "MODE15"};
+
+bool Named(const std::string& game) { return game.rfind("UNNAMED_", 0) != 0; }
+
+std::vector<std::string> Plus(std::vector<std::string> pages, std::vector<std::string> more) {
+  pages.insert(pages.end(), more.begin(), more.end());
+  return pages;
+}
+
+Binding Theme() { return Binding::Controller("ctrlTheme", kThemes); }
+Binding Ctrl(std::string name, std::vector<std::string> pages) { return Binding::Controller(std::move(name), std::move(pages)); }
+Binding Trans(std::string name) { return Binding::Transition(std::move(name)); }
+template <class T>
+Binding Child(std::string path) {
+  return Binding::Child<T>(std::move(path));
+}
+
+struct ItemRow {
+  std::string item;
+  std::vector<Binding> bindings;
+};
+
+// What the views bind in each item, one row per item.
+std::vector<ItemRow> BoundItems() {
+  using gui::GButton, gui::GComponent, gui::GGraph, gui::GGroup, gui::GImage, gui::GList, gui::GLoader,
+      gui::GProgressBar, gui::GTextField;
+  const std::vector<std::string> onOff{"0", "1"}, frameStates{"0", "1", "2"};
+  const std::vector<std::string> cellStates{"LOCK", "FIRST", "PASS", "ADD_BRAIN"};
+  const std::vector<std::string> palette{"teal", "orange", "blue", "purple", "red", "green", "gray"};
+  const auto self = [] { return Binding::Self<GButton>(); };
+  const auto game = [](const std::string& path) {
+    return std::vector<Binding>{Child<GComponent>(path), Child<GLoader>(path + ".iconGame")};
+  };
+  const auto dialog = [&](std::vector<Binding> b) {
+    b.push_back(Theme());
+    b.push_back(Child<GComponent>("frame"));
+    b.push_back(Child<GButton>("frame.btnClose"));
+    return b;
+  };
+  const auto withGame = [&](std::vector<Binding> b) {
+    for (auto& g : game("imgGame")) b.push_back(std::move(g));
+    return b;
+  };
+  return {
+      // home
+      {"GameLobbyFrame", {Ctrl("ctrlState", {"0", "1", "2", "3"}), Child<GComponent>("frmHome")}},
+      {"HomePageFrame",
+       {Theme(), Child<GGraph>("imgBangs"), Child<GList>("lstGames"), Child<GComponent>("comCoin"),
+        Child<GButton>("btnSync"), Child<GButton>("btnMail"), Child<GButton>("btnNews"), Child<GButton>("btnAch"),
+        Child<GImage>("btnAch.imgTips"), Child<GComponent>("frmLobbyState"), Trans("qiqiu_FX")}},
+      {"LobbyStateBtnFrame",
+       {Ctrl("ctrlLobbyState", {"0", "1", "2", "3"}), Theme(), Child<GButton>("btnLogin"), Child<GButton>("btnBrain"),
+        Child<GButton>("btnMission"), Child<GButton>("btnSetting"), Child<GButton>("btnMain"),
+        Child<GImage>("btnBrain.imgTip"), Child<GImage>("btnMission.imgReward")}},
+      {"BtnMain", {self(), Ctrl("ctrlSelect", onOff), Theme()}},
+      {"BtnSetting", {self(), Ctrl("ctrlSelect", onOff), Theme()}},
+      {"BtnBrain", {self(), Theme(), Ctrl("ctrlSelect", onOff), Child<GImage>("imgTip")}},
+      {"MissionBtn", {self(), Theme(), Ctrl("ctrlSelect", onOff), Child<GImage>("imgReward")}},
+      {"BtnLogin", {self(), Theme(), Child<GImage>("imgTip")}},
+      {"LevelCom",
+       {Theme(), Child<GProgressBar>("pgExp"), Child<GGraph>("pgExp.bar"), Child<GLoader>("imgLvBg"),
+        Child<GTextField>("lblLv")}},
+      {"ExpBar", {Binding::Self<GProgressBar>(), Theme(), Child<GGraph>("bar")}},
+      {"ComTipBtn", {self(), Child<GImage>("imgTips")}},
+      {"BtnLangueSelect", {self(), Child<GTextField>("txtLangue")}},
+      // game card
+      {"GameRender",
+       {self(), Ctrl("ctrlStatus", Plus(kGames, {"COMING_SOON"})), Ctrl("ctrlLockState", {"UNLOCK", "CAN_TRY", "LOCK"}),
+        Theme(), Child<GComponent>("imgBg"), Child<GLoader>("imgBg.imgBg"), Child<GImage>("imgLv"),
+        Child<GTextField>("lblPassed"), Child<GTextField>("lblLevels"), Child<GTextField>("lblName"),
+        Child<GTextField>("txtMedal"), Child<GGroup>("lastPlayLabel"), Child<GImage>("imgAchieve"),
+        Child<GImage>("imgChristmasHat"), Child<GGroup>("groupHolder"), Trans("aniIn"), Trans("aniOut")}},
+      {"GameRenderBg", {Ctrl("ctrlColor", {"white", "teal", "orange", "dark"}), Child<GLoader>("imgBg")}},
+      {"GameImg", {Ctrl("ctrlGame", kGames), Child<GLoader>("iconGame")}},
+      // mode list
+      {"GameModeFrame",
+       {Ctrl("ctrlShowExtend", onOff), Child<GList>("lstGameMode"), Child<GButton>("btnBasic"),
+        Child<GButton>("btnExtend"), Child<GTextField>("btnBasic.title2"), Child<GComponent>("frmTitle"),
+        Trans("xiahua1"), Trans("xiahua2")}},
+      {"TabPageBtn", {self(), Ctrl("ctrlFlip", onOff), Theme(), Child<GTextField>("title"), Child<GTextField>("title2")}},
+      {"GameModeRender",
+       {self(), Ctrl("ctrlMode", kTiers), Ctrl("ctrlLockState", {"Unlock", "Lock", "CanTry"}),
+        Ctrl("ctrlAllPassed", onOff), Theme(), Child<GLoader>("imgBg"), Child<GImage>("imgPgBg"),
+        Child<GProgressBar>("comPorgress"), Child<GGraph>("comPorgress.bar"), Child<GTextField>("txtMode"),
+        Child<GTextField>("txtProgress"), Child<GTextField>("txtUnlockCoin"), Child<GTextField>("txtProgressDown"),
+        Child<GLoader>("imgMask"), Trans("jiesuo"), Trans("xingzhang"), Trans("jinru"), Trans("tuichu")}},
+      {"ModeProgress", {Binding::Self<GProgressBar>(), Child<GGraph>("bar")}},
+      {"LobbyTitleCom",
+       {Theme(), Child<GGraph>("imgBangs"), Child<GTextField>("lblTitle"), Child<GButton>("btnBack")}},
+      // stage grid
+      {"GameStageFrame",
+       {Theme(), Child<GComponent>("holderStages"), Child<GList>("holderStages.lstStage"),
+        Child<GComponent>("comTitle"), Child<GButton>("comTitle.btnBack")}},
+      {"StageListHolder", {Child<GList>("lstStage")}},
+      {"StageListRender", {Ctrl("ctrlShowUnlock", onOff), Theme(), Child<GList>("lstStage"), Child<GButton>("btnUnlock")}},
+      {"StageRender",
+       {self(), Ctrl("ctrlState", cellStates), Ctrl("ctrlColor", Plus(kGames, {"LOCKED", "NEXT"})), Theme(),
+        Child<GImage>("imgShadow"), Child<GImage>("imgBg"), Child<GTextField>("lblStage"), Trans("t0"), Trans("t1"),
+        Trans("t2"), Trans("t3")}},
+      {"StageRenderAniTmp",
+       {Ctrl("ctrlState", cellStates), Ctrl("ctrlFirst", onOff), Child<GLoader>("bgFirst"), Child<GLoader>("imgBg"),
+        Child<GTextField>("lblStage"), Trans("aniIn1"), Trans("aniIn2"), Trans("aniIn3"), Trans("aniOut")}},
+      {"StageLevelIcon", {Ctrl("ctrlState", kGames)}},
+      {"StageLevelTipCom", {Ctrl("ctrlSltLv", kTiers), Child<GComponent>("comGameName")}},
+      {"StageLevelTipComHolder", {Ctrl("ctrlState", kTiers), Child<GComponent>("comLv")}},
+      {"StarBar",
+       {Ctrl("ctrlState", {"0", "1", "2", "3"}), Child<GImage>("imgStar1"), Child<GImage>("imgStar2"),
+        Child<GImage>("imgStar3")}},
+      {"StarCom", {Child<GTextField>("lblStar")}},
+      {"ModeRender",
+       {Ctrl("ctrlState", kTiers), Child<GComponent>("bgColor"), Child<GTextField>("lblMode"),
+        Child<GTextField>("lblStageInfo")}},
+      {"ColorBg", {Ctrl("ctrlColor", palette), Child<GGraph>("imgBG")}},
+      {"RadiusColorBg", {Ctrl("ctrlColor", palette), Child<GLoader>("imgBg")}},
+      {"BtnNextLevel", {self(), Ctrl("ctrlState", onOff)}},
+      {"BtnPreLevel", {self(), Ctrl("ctrlState", onOff)}},
+      // dialogs
+      {"GameUnlockFrame",
+       withGame(dialog({Ctrl("ctrlFrameState", frameStates), Child<GTextField>("txtGameName"),
+                        Child<GTextField>("txtUnlockLevel"), Child<GButton>("btnCoinUnlock"),
+                        Child<GTextField>("btnCoinUnlock.txtCoinCount"), Child<GButton>("btnFreeUnlock"),
+                        Child<GButton>("btnTry")}))},
+      {"GameModeUnlockFrame",
+       dialog({Ctrl("ctrlFrameState", frameStates), Child<GButton>("btnCoinUnlock"),
+               Child<GTextField>("btnCoinUnlock.txtCoinCount"), Child<GButton>("btnFreeUnlock"), Trans("t0"),
+               Trans("t1")})},
+      {"GameOpenFrame",
+       withGame(dialog({Child<GTextField>("txtGame"), Child<GButton>("btnPlayRightNow"),
+                        Child<GButton>("btnPlayNextTime")}))},
+      {"ExtendGameActiveFrame",
+       withGame(dialog({Ctrl("ctrlIsExtend", onOff), Child<GTextField>("txtGameName"),
+                        Child<GButton>("btnPlayRightNow"), Child<GButton>("btnPlayNextTime")}))},
+      {"UnlockBtn",
+       {self(), Ctrl("ctrlType", {"coin", "free"}), Theme(), Child<GTextField>("txtUnlockDesc"),
+        Child<GTextField>("txtCoinCount")}},
+      {"BtnPlayRightNow", {self(), Theme()}},
+      {"BtnPlayNextTime", {self(), Theme()}},
+      {"BtnOk", {self(), Theme()}},
+      {"BtnNah", {self(), Theme()}},
+      {"GameModeAllPassFrame",
+       dialog({Child<GButton>("btnShare"), Child<GButton>("btnNext"), Trans("t0"), Trans("t1"), Trans("t2")})},
+      {"ContinueGameFrame", withGame(dialog({Child<GButton>("btnOK"), Child<GButton>("btnNah")}))},
+      {"ChooseSaveFrame",
+       {Child<GComponent>("localGold"), Child<GComponent>("remoteGold"), Child<GButton>("btnChooseLocal"),
+        Child<GButton>("btnChooseRemote"), Child<GButton>("btnClose"), Child<GComponent>("localStageInfo"),
+        Child<GList>("localStageInfo.stageInfoList"), Child<GComponent>("remoteStageInfo"),
+        Child<GList>("remoteStageInfo.stageInfoList")}},
+      {"StageInfoList", {Child<GList>("stageInfoList")}},
+      {"StageInfoListRender", {Ctrl("ctrlGameName", kGames), Child<GTextField>("passNum")}},
+      {"ScenePortalFrame", {Child<GImage>("lblTips"), Child<GTextField>("lblPg"), Trans("AminIn")}},
+      // small views
+      {"GetCoinTipFrame", {Child<GTextField>("lblCoin")}},
+      {"SliderButton", {Ctrl("ctrlState", onOff)}},
+      {"BtnDouble", {self(), Theme(), Trans("liugaung")}},
+      {"BtnDoubleEffect", {self(), Trans("liugaung")}},
+      {"BtnReceive", {self(), Ctrl("ctrlState", onOff)}},
+      {"CanvasGiftBox", {Child<GGraph>("canvas")}},
+  };
+}
+
+// Sets `page` on every controller named `name` in the tree, as each themed view does
+// for itself in the game.
+void SetPageEverywhere(gui::GComponent* com, const std::string& name, const std::string& page) {
+  for (const auto& c : com->controllers())
+    if (c->name == name && c->selectedPage() != page) c->SetSelectedPage(page);
+  for (const auto& child : com->children())
+    if (auto* sub = dynamic_cast<gui::GComponent*>(child.get())) SetPageEverywhere(sub, name, page);
+}
+
+int Luma(gfx::Rgba8 p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000; }
+int Distance(gfx::Rgba8 p, gfx::Rgba8 q) { return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b); }
+
+// How a probed pixel reads: a light surface, the Christmas green, or a night surface.
+enum class Look { Light, Green, Dark, Other };
+Look Classify(gfx::Rgba8 p) {
+  if (Luma(p) > 190) return Look::Light;
+  if (p.g > p.r + 25 && p.g > p.b) return Look::Green;
+  if (Luma(p) < 75) return Look::Dark;
+  return Look::Other;
+}
+const char* Name(Look l) {
+  switch (l) {
+    case Look::Light: return "light";
+    case Look::Green: return "green";
+    case Look::Dark: return "dark";
+    case Look::Other: break;
+  }
+  return "none of them";
+}
+
+// Pixels differing between two pictures over a w x h area from the origin, every other pixel.
+int Differing(const gfx::Image& a, const gfx::Image& b, int w, int h) {
+  int n = 0;
+  for (int y = 0; y < h; y += 2)
+    for (int x = 0; x < w; x += 2)
+      if (Distance(a.At(x, y), b.At(x, y)) > 0) ++n;
+  return n;
+}
+
+// A headless stage (image loaders, renderer) and a clean package registry around each test.
+class LobbyPackageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clean();
+    driver_ = platform::HeadlessDriver::Create();
+    ASSERT_NE(driver_, nullptr);
+    driver_->RegisterScene({"ui", [] {}, {}});
+    ASSERT_TRUE(driver_->Boot("ui"));
+    gui::Stage::Install(driver_->app());
+    ASSERT_NE(gui::UIPackage::AddPackage("Ui/Lobby"), nullptr);
+  }
+  void TearDown() override {
+    Clean();
+    gui::Stage::Uninstall();
+    driver_.reset();
+  }
+  static void Clean() {
+    gui::GRoot::inst().Reset();
+    gui::UIPackage::RemoveAllPackages();
+    gui::UIObjectFactory::ClearPackageItemExtensions();
+    gui::UIPackage::SetStringSource(nullptr);
+  }
+
+  // `item` shown at `xy` on a flat grey stage, every ctrlTheme on `theme`.
+  std::shared_ptr<gui::GComponent> Show(const std::string& item, platform::Vec2 xy, const std::string& theme) {
+    gui::GRoot::inst().Reset();
+    auto ground = gui::GObject::Create<gui::GGraph>();
+    ground->DrawRect(640, 1136, 0, gui::Color::Black(), gui::Color::Rgb(0x808080));
+    gui::GRoot::inst().AddChild(ground);
+    auto view = gui::UIPackage::CreateObject<gui::GComponent>("Lobby", item);
+    EXPECT_NE(view, nullptr) << item;
+    if (!view) return nullptr;
+    view->SetXY(xy);
+    SetPageEverywhere(view.get(), "ctrlTheme", theme);
+    gui::GRoot::inst().AddChild(view);
+    return view;
+  }
+
+  std::unique_ptr<platform::HeadlessDriver> driver_;
+};
+
+TEST_F(LobbyPackageTest, ItemsHaveWhatTheirViewsBind) {
+  for (const auto& row : BoundItems()) {
+    SCOPED_TRACE(row.item);
+    const auto problems = gui::PackageChecker::Check("Lobby", row.item, row.bindings);
+    EXPECT_TRUE(problems.empty()) << gui::PackageChecker::Describe(problems);
+  }
+}
+
+TEST_F(LobbyPackageTest, EveryComponentBuildsWithoutWarnings) {
+  platform::LogCapture log;
+  gui::UIPackage* pkg = gui::UIPackage::GetByName("Lobby");
+  ASSERT_NE(pkg, nullptr);
+  std::set<std::string> built;
+  for (const auto& item : pkg->items()) {
+    if (item->type != gui::PackageItem::Type::Component) continue;
+    EXPECT_NE(gui::UIPackage::CreateFromItem(item), nullptr) << item->name;
+    built.insert(item->name);
+  }
+  for (const auto& row : BoundItems()) EXPECT_TRUE(built.count(row.item)) << row.item << " is not a component";
+  for (const auto& line : log.lines())
+    if (line.level != platform::LogLevel::Info) ADD_FAILURE() << line.text;
+}
+
+// Each themed item looks different on each theme page (its own ctrlTheme and those of the
+// Lobby items inside it set, as their views do).
+TEST_F(LobbyPackageTest, ThemedItemsLookDifferentOnEachThemePage) {
+  for (const auto& row : BoundItems()) {
+    bool themed = false;
+    for (const auto& b : row.bindings) themed |= b.what == Binding::What::Controller && b.name == "ctrlTheme";
+    if (!themed) continue;
+    SCOPED_TRACE(row.item);
+    std::vector<std::shared_ptr<gfx::Image>> shots;
+    int w = 0, h = 0;
+    for (const auto& theme : kThemes) {
+      auto view = Show(row.item, {10, 10}, theme);
+      ASSERT_NE(view, nullptr);
+      w = static_cast<int>(view->width()) + 20;
+      h = static_cast<int>(view->height()) + 20;
+      shots.push_back(driver_->Capture());
+      ASSERT_NE(shots.back(), nullptr);
+    }
+    for (size_t a = 0; a < shots.size(); ++a)
+      for (size_t b = a + 1; b < shots.size(); ++b)
+        EXPECT_GT(Differing(*shots[a], *shots[b], w, h), 20) << kThemes[a] << " and " << kThemes[b] << " look alike";
+  }
+}
+
+// Pixel probes of key screens: backgrounds and panels follow the theme.
+TEST_F(LobbyPackageTest, KeyScreensFollowTheTheme) {
+  struct Probe {
+    std::string item;
+    platform::Vec2 xy;   // where the item is placed
+    int x, y;            // the probed pixel, in stage pixels
+    std::vector<Look> looks;  // per theme: NORMAL, CHRISTMAS, NIGHT
+  };
+  const std::vector<Probe> probes{
+      // the stage grid's background beside the page, and a page's panel below its cells
+      {"GameStageFrame", {0, 0}, 8, 700, {Look::Light, Look::Green, Look::Dark}},
+      {"StageListRender", {0, 200}, 60, 200 + 880, {Look::Light, Look::Light, Look::Dark}},
+      // the home page's background between the cards and the bottom bar
+      {"HomePageFrame", {0, 0}, 320, 1000 - 340, {Look::Light, Look::Green, Look::Dark}},
+      // a tier row's panel, right of its name
+      {"GameModeRender", {20, 300}, 20 + 420, 300 + 20, {Look::Light, Look::Light, Look::Dark}},
+      // the bottom bar of the home page
+      {"LobbyStateBtnFrame", {0, 1006}, 6, 1006 + 100, {Look::Light, Look::Green, Look::Dark}},
+  };
+  for (const auto& p : probes) {
+    for (size_t t = 0; t < kThemes.size(); ++t) {
+      SCOPED_TRACE(p.item + " " + kThemes[t]);
+      auto view = Show(p.item, p.xy, kThemes[t]);
+      ASSERT_NE(view, nullptr);
+      auto shot = driver_->Capture();
+      ASSERT_NE(shot, nullptr);
+      const gfx::Rgba8 px = shot->At(p.x, p.y);
+      EXPECT_EQ(Classify(px), p.looks[t]) << "is " << Name(Classify(px)) << " (" << int(px.r) << "," << int(px.g)
+                                          << "," << int(px.b) << "), wanted " << Name(p.looks[t]);
+    }
+  }
+}
+
+// Passed cells take each game's own colour; locked cells are grey and the next stage stands out.
+TEST_F(LobbyPackageTest, StageCellColoursTellGamesAndStatesApart) {
+  auto cellColour = [&](const std::string& colour, const std::string& theme) {
+    auto cell = Show("StageRender", {100, 100}, theme);
+    cell->GetController("ctrlColor")->SetSelectedPage(colour);
+    auto shot = driver_->Capture();
+    return shot->At(100 + 14, 100 + 52);  // left of the number, inside the rounded cell
+  };
+  for (const auto& theme : kThemes) {
+    SCOPED_TRACE(theme);
+    std::vector<std::pair<std::string, gfx::Rgba8>> named;
+    for (const auto& g : kGames)
+      if (Named(g)) named.push_back({g, cellColour(g, theme)});
+    for (size_t a = 0; a < named.size(); ++a)
+      for (size_t b = a + 1; b < named.size(); ++b)
+        EXPECT_GT(Distance(named[a].second, named[b].second), 24) << named[a].first << " vs " << named[b].first;
+    const gfx::Rgba8 locked = cellColour("LOCKED", theme), next = cellColour("NEXT", theme);
+    const int spread = std::max({locked.r, locked.g, locked.b}) - std::min({locked.r, locked.g, locked.b});
+    EXPECT_LT(spread, 30) << "a locked cell is not grey";
+    EXPECT_GT(Distance(locked, next), 120);
+  }
+}
+
+// Every named game has its own picture; the unnamed pages share the "coming soon" one.
+TEST_F(LobbyPackageTest, GamePicturesDifferPerGame) {
+  auto img = Show("GameImg", {0, 0}, "NORMAL");
+  ASSERT_NE(img, nullptr);
+  auto* ctrl = img->GetController("ctrlGame");
+  std::vector<std::pair<std::string, std::shared_ptr<gfx::Image>>> shots;
+  for (const auto& g : kGames) {
+    ctrl->SetSelectedPage(g);
+    shots.push_back({g, driver_->Capture()});
+  }
+  for (size_t a = 0; a < shots.size(); ++a)
+    for (size_t b = a + 1; b < shots.size(); ++b) {
+      const int differing = Differing(*shots[a].second, *shots[b].second, 160, 160);
+      if (Named(shots[a].first) || Named(shots[b].first))
+        EXPECT_GT(differing, 150) << shots[a].first << " and " << shots[b].first << " look alike";
+      else
+        EXPECT_EQ(differing, 0) << shots[a].first << " and " << shots[b].first;
+    }
+}
+
+// A card names its game on every page, with one name per named game.
+TEST_F(LobbyPackageTest, GameCardNamesEachGame) {
+  auto card = gui::UIPackage::CreateObject<gui::GComponent>("Lobby", "GameRender");
+  ASSERT_NE(card, nullptr);
+  std::set<std::string> names;
+  int namedGames = 0;
+  for (const auto& g : kGames) {
+    card->GetController("ctrlStatus")->SetSelectedPage(g);
+    const std::string name = card->GetChild("lblName")->text();
+    EXPECT_FALSE(name.empty()) << g;
+    if (Named(g)) {
+      names.insert(name);
+      ++namedGames;
+    }
+  }
+  EXPECT_EQ(static_cast<int>(names.size()), namedGames);
+}
+
+// Code hides a cell and plays t3 to bring it in; the cell must end up shown at full size.
+TEST_F(LobbyPackageTest, CellEntryShowsAHiddenCell) {
+  auto cell = Show("StageRender", {100, 100}, "NORMAL");
+  ASSERT_NE(cell, nullptr);
+  cell->SetVisible(false);
+  auto* t3 = cell->GetTransition("t3");
+  ASSERT_NE(t3, nullptr);
+  bool done = false;
+  t3->Play([&] { done = true; });
+  driver_->StepSeconds(1.0f);
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(cell->visible());
+  EXPECT_FLOAT_EQ(cell->scaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(cell->alpha(), 1.0f);
+}
+
+// Layout pages: the tabs show only for a game with an extension, and the list makes room for
+// them; the unlock button shows only when stages stay locked, below the grid.
+TEST_F(LobbyPackageTest, PagesMakeRoomForWhatTheyShow) {
+  auto modes = Show("GameModeFrame", {0, 0}, "NORMAL");
+  ASSERT_NE(modes, nullptr);
+  auto* list = modes->GetChild("lstGameMode");
+  auto* tab = modes->GetChild("btnBasic");
+  modes->GetController("ctrlShowExtend")->SetSelectedPage("0");
+  EXPECT_FALSE(tab->visible());
+  EXPECT_GE(list->y(), modes->GetChild("frmTitle")->height());
+  modes->GetController("ctrlShowExtend")->SetSelectedPage("1");
+  EXPECT_TRUE(tab->visible());
+  EXPECT_GE(list->y(), tab->y() + tab->height());
+  EXPECT_LE(list->y() + list->height(), modes->height());
+
+  auto page = Show("StageListRender", {0, 0}, "NORMAL");
+  ASSERT_NE(page, nullptr);
+  auto* grid = page->GetChild("lstStage");
+  auto* unlock = page->GetChild("btnUnlock");
+  page->GetController("ctrlShowUnlock")->SetSelectedPage("0");
+  EXPECT_FALSE(unlock->visible());
+  page->GetController("ctrlShowUnlock")->SetSelectedPage("1");
+  EXPECT_TRUE(unlock->visible());
+  EXPECT_LE(grid->y() + grid->height(), unlock->y());
+}
+
+}  // namespace
+}  // namespace game
