@@ -40,8 +40,17 @@ std::optional<T> ParseDigits(const std::string& s) {
 int64_t JsonInt64(const Json& obj, std::string_view key, int64_t def) {
   const Json* v = JsonMember(obj, key);
   if (!v) return def;
+  if (v->is_number_unsigned()) {
+    const uint64_t u = v->get<uint64_t>();
+    return u > static_cast<uint64_t>(INT64_MAX) ? def : static_cast<int64_t>(u);
+  }
   if (v->is_number_integer()) return v->get<int64_t>();
-  if (v->is_number_float()) return static_cast<int64_t>(v->get<double>());
+  if (v->is_number_float()) {
+    // Out of range (or NaN) has no integer value: casting it would be undefined.
+    const double d = v->get<double>();
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return def;
+    return static_cast<int64_t>(d);
+  }
   if (v->is_string())
     if (auto n = ParseDigits<int64_t>(v->get<std::string>())) return *n;
   return def;
