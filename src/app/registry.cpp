@@ -3,9 +3,14 @@
 #include "framework/core/common_components.h"
 #include "framework/scene/scene_components.h"
 #include "framework/window/framework_windows.h"
+#include "lobby/finish_window.h"
+#include "lobby/game_mode_window.h"
 #include "lobby/lobby_utils.h"
+#include "lobby/lobby_window.h"
 #include "progress/progress_services.h"
+#include "shell/hub/my_main_all.h"
 #include "shell/shell_services.h"
+#include "ui/Lobby/top_bar_views.h"
 #include "ui/Preload/preload_views.h"
 
 namespace app {
@@ -18,6 +23,11 @@ void RegisterGame() {
   game::LobbyUtils::Install();
   game::RegisterProgressServices();
   game::RegisterShellServices();
+  game::RegisterHomeWindows();
+  game::RegisterModeWindows();
+  game::RegisterFinishWindows();
+  game::RegisterTopBarWindows();
+  game::RegisterHub();
 }
 
 }  // namespace app

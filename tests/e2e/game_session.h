@@ -12,6 +12,11 @@
 #include "framework/window/ui_tool.h"
 #include "framework/window/win_tool.h"
 #include "framework/window/window_manager.h"
+#include "lobby/game_manager.h"
+#include "lobby/game_slt_info.h"
+#include "lobby/lobby_model.h"
+#include "lobby/lobby_utils.h"
+#include "lobby/stage_model.h"
 #include "platform/gui/groot.h"
 #include "platform/gui/package.h"
 #include "platform/core/world.h"
@@ -56,7 +61,7 @@ class GameSession {
     driver_->StepSeconds(1.1f);
     for (auto* popup : platform::GameObject::FindObjectsOfType<game::PrivacyPopup>()) popup->Accept();
     driver_->Step();
-    return !game::WindowManager::HasWindowOpened();
+    return !game::WindowManager::Opened(game::WindowId::PRELOAD);
   }
 
   static void ForgetProcessState() {
@@ -67,6 +72,14 @@ class GameSession {
     game::StartupHooks::Reset();
     game::FlowHooks::Clear();
     game::ThemeSource::Reset();
+    game::LobbyUtils::LeaveLevel();
+    game::LobbyModel::ResetInstance();
+    game::StageModel::ResetInstance();
+    game::GameManager::ResetInstance();
+    game::GameDispatch::Clear();
+    game::GameSltInfo::name = static_cast<game::GameName>(0);
+    game::GameSltInfo::mode = game::GameMode::EASY;
+    game::GameSltInfo::num = 0;
     gui::GRoot::inst().Reset();
     gui::UIPackage::RemoveAllPackages();
     gui::UIObjectFactory::ClearPackageItemExtensions();

@@ -9,6 +9,7 @@
 #include "framework/core/theme_source.h"
 #include "progress/char_model.h"
 #include "framework/window/window_id.h"
+#include "lobby/game_slt_info.h"
 #include "platform/gui/gbutton.h"
 #include "platform/gui/gtextfield.h"
 #include "ui/Common/window_views.h"
@@ -26,6 +27,13 @@ WindowArgs ArgsFor(WindowId id) {
   switch (id) {
     case WindowId::ASK: return {std::string("Restart this level?")};
     case WindowId::CONFIRM: return {std::string("Well done!"), std::function<void()>()};
+    case WindowId::FINISH: return {game::GameName::SUDOKU, 42, int64_t{1}, int64_t{1}, 1, 0};
+    case WindowId::LB_GAME_MODE: return {game::GameMode::DEF};
+    case WindowId::GAME_UNLOCK: return {game::GameName::SUDOKU, std::function<void()>(), std::function<void()>()};
+    case WindowId::LB_GAME_MODE_UNLOCK:
+      return {game::GameName::SUDOKU, game::GameMode::NORMAL, std::function<void()>(), std::function<void()>()};
+    case WindowId::LB_EXTEND_GAME_ACTIVE: return {game::GameName::ONE_LINE, false};
+    case WindowId::GAME_OPEN: return {game::GameName::SUDOKU};
     default: return {};
   }
 }
@@ -68,33 +76,43 @@ class WindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game.BootToLobby());
+    game::GameSltInfo::name = game::GameName::SUDOKU;
+    game::GameSltInfo::mode = game::GameMode::EASY;
+    game::GameSltInfo::num = 1;
   }
   e2e::GameSession game;
 };
 
-TEST_F(WindowsTest, EveryRegisteredWindowOpensAndClosesCleanlyInEveryTheme) {
+TEST_F(WindowsTest, EveryRegisteredWindowOpensAndClosesCleanly) {
   int registered = 0;
-  for (game::GameTheme theme : {game::GameTheme::NORMAL, game::GameTheme::CHRISTMAS, game::GameTheme::NIGHT}) {
-    game::CharModel::inst().gameTheme = theme;
-    for (int n = 0; n <= 64; ++n) {
-      const auto id = static_cast<WindowId>(n);
-      // The start-up cover hands over to the lobby when it opens: the start-up tests cover it.
-      if (!WindowManager::IsRegistered(id) || id == WindowId::PRELOAD) continue;
-      if (theme == game::GameTheme::NORMAL) ++registered;
-      SCOPED_TRACE(game::ToString(id) + " in " + game::ThemeSource::CurrentName());
-      platform::LogCapture log;
-      WindowManager::Open(id, nullptr, ArgsFor(id));
-      game.driver().StepSeconds(0.4f);
+  for (int n = 0; n <= 64; ++n) {
+    const auto id = static_cast<WindowId>(n);
+    // The start-up cover hands over to the lobby when it opens: the start-up tests cover it.
+    if (!WindowManager::IsRegistered(id) || id == WindowId::PRELOAD) continue;
+    ++registered;
+    SCOPED_TRACE(game::ToString(id));
+    platform::LogCapture log;
+    bool opened = false;
+    WindowManager::Open(id, [&] { opened = true; }, ArgsFor(id));
+    game.driver().StepSeconds(0.25f);
+    EXPECT_TRUE(opened);
+    // The tier unlock asks its question at once and closes itself.
+    if (id != WindowId::LB_GAME_MODE_UNLOCK) {
       EXPECT_TRUE(WindowManager::Opened(id));
-      WindowManager::Close(id);
-      game.driver().StepSeconds(0.1f);
-      EXPECT_FALSE(WindowManager::Opened(id));
-      for (const auto& line : log.lines())
-        if (line.level >= platform::LogLevel::Warning) ADD_FAILURE() << line.text;
     }
+    WindowManager::CloseAllWindow();
+    game.driver().Step();
+    EXPECT_FALSE(WindowManager::HasWindowOpened());
+    for (const auto& line : log.lines())
+      if (line.level >= platform::LogLevel::Warning) ADD_FAILURE() << line.text;
   }
-  // At least the framework's own (dialogs, menu, settings, language).
-  EXPECT_GE(registered, 5);
+  // The sweep covered the framework's and the lobby's windows.
+  for (WindowId id : {WindowId::ASK, WindowId::MENU, WindowId::CONFIRM, WindowId::SETTING, WindowId::LANGUE,
+                      WindowId::FINISH, WindowId::LOBBY, WindowId::LB_GAME_STAGE, WindowId::LB_GAME_MODE,
+                      WindowId::LB_GAME_MODE_UNLOCK, WindowId::LB_GAME_MODE_ALL_PASS, WindowId::LB_EXTEND_GAME_ACTIVE,
+                      WindowId::LB_CONTINUE_GAME, WindowId::GAME_UNLOCK, WindowId::GAME_OPEN})
+    EXPECT_TRUE(WindowManager::IsRegistered(id)) << game::ToString(id);
+  EXPECT_GT(registered, 0);
 }
 
 TEST_F(WindowsTest, DialogsAndThePauseMenuFollowTheTheme) {

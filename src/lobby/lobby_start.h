@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "framework/core/listener_identity.h"
+#include "platform/core/object.h"
+
+namespace gui {
+class GComponent;
+}
+
+namespace game {
+
+// What the lobby start asks of the layers built on it. Unset hooks are skipped
+// (no missions, no brain profile, no banner strip).
+struct LobbyStartServices {
+  static inline std::function<void()> initMissions;
+  static inline std::function<void()> initBrainValue;
+  // Builds the bottom banner strip view.
+  static inline std::function<std::shared_ptr<gui::GComponent>()> createBanner;
+  static void Clear() {
+    initMissions = nullptr;
+    initBrainValue = nullptr;
+    createBanner = nullptr;
+  }
+};
+
+// The start object of the "Lobby" scene. When created it loads the catalogue,
+// repairs stored progress once per installation, recomputes level and experience
+// from the pass counts and unlocks games earned by level; when it starts it opens
+// the lobby window with the banner strip and keeps game-unlock notices in step with
+// later level-ups.
+class LobbyStart : public platform::Component {
+ public:
+  static constexpr int kBannerOrder = 2000;
+
+  // Added to the scene after the lobby's own objects (the shell's hub).
+  static inline std::function<void()> LobbySceneExtras;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // The start sequence; runs once per object.
+  void RunStartSequence();
+  bool initlized() const { return initlized_; }
+  gui::GComponent* banner() const { return _frmFakeBanner.get(); }
+
+  // The steps, each usable alone.
+  static void RebuildPassCountsOnce();
+  static void RepairTangramRecordsOnce();
+  // Deletes the records that the catalogue has no tier or stage for (and those with
+  // no usable tier or stage at all) and caps the pass counts they inflated.
+  static void CleanUpRecords();
+  static void RecomputeLevelAndExp();
+  static void OldPlayerUnlockOnce();
+
+ private:
+  void ShowBanner();
+  void OnCharLevelUpdate();
+  void OnPreloadFinish();
+
+  bool initlized_ = false;
+  bool listening_ = false;
+  ListenerToken levelToken_ = 0;
+  std::shared_ptr<gui::GComponent> _frmFakeBanner;
+};
+
+// Creates the "Lobby" scene's objects (the lead registers the scene with it).
+void BuildLobbyScene();
+
+}  // namespace game

@@ -1,0 +1,428 @@
+#include "shell/hub/my_main_all.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/core/char_event.h"
+#include "framework/core/message.h"
+#include "framework/core/theme_source.h"
+#include "framework/langue/game_text.h"
+#include "framework/startup/start_objects.h"
+#include "framework/window/window_manager.h"
+#include "lobby/continue_windows.h"
+#include "lobby/finish_window.h"
+#include "lobby/lobby_model.h"
+#include "lobby/lobby_start.h"
+#include "lobby/lobby_window.h"
+#include "lobby/lobby_utils.h"
+#include "lobby/stage_model.h"
+#include "platform/core/application.h"
+#include "platform/core/log.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/resources.h"
+#include "platform/sdk/analytics.h"
+#include "platform/scene/canvas.h"
+#include "platform/scene/controls.h"
+#include "platform/scene/graphics.h"
+#include "platform/scene/rect_transform.h"
+#include "progress/char_model.h"
+#include "shell/ads.h"
+#include "shell/hub/my_tip_view.h"
+#include "shell/hub/sound.h"
+
+namespace game {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Rect;
+using platform::Vec2;
+namespace ui = platform::ui;
+
+constexpr const char* kNoNetwork = "Please connect network!";
+constexpr float kNoNetworkSec = 2.0f;
+
+// The games that have a play button on the menu, in the order of the older hub.
+constexpr GameName kMenuGames[] = {
+    GameName::ONE_LINE,      GameName::COLOR_FILL,    GameName::PLUMBER,    GameName::MAZE_DASH,
+    GameName::TANGRAM,       GameName::TANGRAM_SHAPES, GameName::FLOW,      GameName::BLOCK,
+    GameName::SUDOKU,        GameName::FILL_ONE_LINE, GameName::ESCAPE,     GameName::WEAVE_LINE,
+    GameName::ONE_LINE_CURVE, GameName::MOONIE,       GameName::FOLDING_BLOCKS};
+
+bool OnMenu(GameName g) { return std::find(std::begin(kMenuGames), std::end(kMenuGames), g) != std::end(kMenuGames); }
+
+// ---- layout (design pixels, y down)
+constexpr int kColumns = 3;
+constexpr float kCardW = 190, kCardH = 170, kCardGapX = 15, kCardGapY = 12;
+constexpr float kGridTop = 196;
+
+struct Look {
+  Color background, card, text, strip;
+};
+
+Look LookOf(GameTheme theme) {
+  switch (theme) {
+    case GameTheme::NIGHT:
+      return {Color::Rgb(0x1B1F2A), Color::Rgb(0x2A3142), Color::Rgb(0xE8E8E8), Color::Rgb(0x2A3142)};
+    case GameTheme::CHRISTMAS:
+      return {Color::Rgb(0x1E5B3A), Color::White(), Color::Rgb(0x333333), Color::Rgb(0xC8102E)};
+    case GameTheme::NORMAL:
+      break;
+  }
+  return {Color::Rgb(0xF4F1EA), Color::White(), Color::Rgb(0x333333), Color::Rgb(0x3EB9AE)};
+}
+
+GameObject* Box(const std::string& name, GameObject* parent, Rect r) {
+  GameObject* go = ui::CreateUIObject(name, parent);
+  auto* rt = ui::RectTransform::Of(go);
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->SetPivot({0, 0});
+  rt->SetSizeDelta({r.w, r.h});
+  rt->SetAnchoredPosition({r.x, r.y});
+  return go;
+}
+
+GameObject* FullScreen(const std::string& name, GameObject* parent) {
+  GameObject* go = ui::CreateUIObject(name, parent);
+  ui::RectTransform::Of(go)->Stretch();
+  return go;
+}
+
+ui::Image* Picture(const std::string& name, GameObject* parent, Rect r, const std::string& sprite) {
+  auto* img = Box(name, parent, r)->AddComponent<ui::Image>();
+  if (!sprite.empty()) img->SetSprite(sprite);
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  return img;
+}
+
+ui::Text* Label(const std::string& name, GameObject* parent, Rect r, float size, Color color,
+                ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
+  auto* t = Box(name, parent, r)->AddComponent<ui::Text>();
+  t->fontSize = size;
+  t->SetColor(color);
+  t->alignment = align;
+  t->raycastTarget = false;
+  t->horizontalOverflow = ui::Text::Wrap::Overflow;
+  return t;
+}
+
+// A pill button with a caption; `onClick` is bound to the hub's handler.
+ui::Button* PillButton(const std::string& name, GameObject* parent, Rect r, const std::string& sprite,
+                       const std::string& caption, std::function<void()> onClick) {
+  GameObject* go = Box(name, parent, r);
+  auto* bg = go->AddComponent<ui::Image>();
+  bg->SetSprite(sprite);
+  auto* b = go->AddComponent<ui::Button>();
+  b->SetTargetGraphic(bg);
+  b->onClick.AddListener(std::move(onClick));
+  ui::Text* title = Label("Title", go, {0, 0, r.w, r.h}, 30, Color::White());
+  title->fontStyle = ui::Text::Style::Bold;
+  title->SetText(caption);
+  return b;
+}
+
+std::string IconOf(GameName g) {
+  std::string key = GameNameKey(g);
+  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+  return "Ui/Lobby/game_" + key;
+}
+
+}  // namespace
+
+// ---- registration and per-frame work
+
+void MyMainAll::OnCreate() {
+  SingletonDonDestroy<MyMainAll>::OnCreate();
+  if (duplicate()) return;
+  AdsAll::showTips = [](const std::string& text, float seconds) { MyTipView::ShowTips(text, seconds); };
+  // The profile owns the theme once it exists; make sure it does before listening.
+  CharModel::inst();
+  ModelBase* model = &ThemeSource::Model();
+  themeModel_ = model;
+  themeToken_ = model->AddListener(CharEvent::GAME_THEME_CHANGE, [this] { ApplyTheme(); });
+  ApplyTheme();
+  RefreshPlayButtons();
+}
+
+void MyMainAll::OnDestroy() {
+  if (themeToken_ && themeModel_) themeModel_->RemoveListener(CharEvent::GAME_THEME_CHANGE, themeToken_);
+  themeToken_ = 0;
+  themeModel_ = nullptr;
+  if (!duplicate()) AdsAll::showTips = nullptr;
+}
+
+void MyMainAll::Update() {
+  // The ad broker's pacing runs on the hub's frame.
+  AdsAll::Instance().Update(platform::Time::deltaTime());
+}
+
+// ---- panels
+
+void MyMainAll::Activate(GameObject* panel, bool on) {
+  if (!panel) return;
+  panel->SetActive(on);
+  if (on) ui::RectTransform::Of(panel)->SetAsLastSibling();
+  // The toast stays above every panel.
+  if (MyTipView* tip = MyTipView::instance(); tip && on)
+    ui::RectTransform::Of(tip->gameObject())->SetAsLastSibling();
+}
+
+void MyMainAll::ShowMyMenu(bool isShow) {
+  UpdateCoint(CharModel::inst().gold);
+  if (isShow) RefreshPlayButtons();
+  Activate(_MainMenu, isShow);
+}
+
+void MyMainAll::UpdateCoint(int coin) {
+  if (_GOLD) _GOLD->SetText(std::to_string(coin));
+}
+
+void MyMainAll::ShowContinue(bool isShow) { Activate(_ContinueScreen, isShow); }
+void MyMainAll::ShowFinish(bool isShow) { Activate(_FinishScreen, isShow); }
+void MyMainAll::ShowAllPass(bool isShow) { Activate(_AllPassScreen, isShow); }
+
+// ---- starting a game
+
+bool MyMainAll::IsPlayable(GameName name) {
+  const GameBrief* brief = LobbyModel::inst().GetGameBrief(name);
+  return brief && brief->totalNum > 0;
+}
+
+std::vector<GameName> MyMainAll::MenuGames() {
+  std::vector<GameName> games;
+  const auto& order = LobbyModel::inst().arrGameShowOrder;
+  if (order) {
+    for (GameName g : *order)
+      if (OnMenu(g) && std::find(games.begin(), games.end(), g) == games.end()) games.push_back(g);
+  } else {
+    games.assign(std::begin(kMenuGames), std::end(kMenuGames));
+  }
+  return games;
+}
+
+void MyMainAll::PlayGame(GameName name) {
+  curBrief.name = name;
+  Play();
+}
+
+namespace {
+
+platform::Routine FadeOutThenOpenModes(GameName game) {
+  Message::Send(MsgType::LB_PLAY_GAME_FADE_OUT);
+  co_await platform::WaitSeconds(LobbyAniDef::GAME_FADE_OUT_DUR_SEC);
+  LobbyUtils::OpenGameMode(game, GameMode::DEF);
+  WindowManager::Close(WindowId::LOBBY);
+}
+
+}  // namespace
+
+void MyMainAll::Play() {
+  const GameName game = curBrief.name;
+  // A kind whose levels are not shipped yet has nothing to open.
+  if (!IsPlayable(game)) return;
+  if (!StageModel::inst().GetRecord(game, 1, 1)) {
+    LobbyUtils::JoinGame(1, GameMode::EASY, game, false);
+  } else {
+    // The core object outlives the lobby window that this closes.
+    platform::Component* host = Core::Inst ? static_cast<platform::Component*>(Core::Inst) : this;
+    host->StartRoutine(FadeOutThenOpenModes(game));
+  }
+  if (Sound* sound = Sound::Instance()) sound->PlaySoundFX(Sound::kClick);
+  platform::Analytics::LogEvent("EnterGame", "Game", GameNameKey(game));
+}
+
+void MyMainAll::PLAY_MYADS() {
+  const bool online = !hooks.networkReachable || hooks.networkReachable();
+  const std::string link = hooks.promotedLink ? hooks.promotedLink() : std::string();
+  if (!online || link.empty()) {
+    MyTipView::ShowTips(kNoNetwork, kNoNetworkSec);
+    return;
+  }
+  platform::Log::Info("Open promoted game: " + link);
+}
+
+// ---- overlay buttons
+
+namespace {
+// A hook set for the occasion wins; otherwise the open window, when there is one.
+void Forward(const std::function<void()>& hook, const std::function<void()>& onWindow) {
+  if (hook)
+    hook();
+  else
+    onWindow();
+}
+}  // namespace
+
+void MyMainAll::bntOK_ContinueGame() {
+  Forward(hooks.continueOk, [] {
+    if (ContinueGameWindow::_instance) ContinueGameWindow::_instance->MyUIBntOnOKClick();
+  });
+}
+
+void MyMainAll::bntNO_ContinueGame() {
+  Forward(hooks.continueClose, [] {
+    if (ContinueGameWindow::_instance) ContinueGameWindow::_instance->MyUIBntClose();
+  });
+}
+
+namespace {
+void FinishNextOnWindow() {
+  if (FinishWindow::_instance) FinishWindow::_instance->FinishNext();
+}
+}  // namespace
+
+void MyMainAll::BtnFinishNext(int) {
+  Forward(hooks.finishNext, FinishNextOnWindow);
+  AdsAll::Instance().ShowInterstitial();
+}
+
+void MyMainAll::BtnFinishVideo() {
+  // The reward, when a video pays, arrives later through the broker.
+  AdsAll::Instance().ShowVideo();
+  Forward(hooks.finishNext, FinishNextOnWindow);
+}
+
+void MyMainAll::CloseAllPassBtn() {
+  Forward(hooks.closeAllPass, [] {
+    if (GameModeAllPassWindow::_instance) GameModeAllPassWindow::_instance->Close();
+  });
+}
+
+// ---- the menu's look
+
+void MyMainAll::ApplyTheme() {
+  const Look look = LookOf(ThemeSource::Current());
+  if (background_) background_->SetColor(look.background);
+  if (strip_) strip_->SetColor(look.strip);
+  for (auto& pb : playButtons_) {
+    if (auto* card = pb.button->gameObject()->GetComponent<ui::Image>()) card->SetColor(look.card);
+    if (auto* t = pb.button->gameObject()->GetComponentInChildren<ui::Text>(true)) t->SetColor(look.text);
+  }
+}
+
+void MyMainAll::RefreshPlayButtons() {
+  if (!playGrid) return;
+  std::vector<GameName> games = MenuGames();
+  if (built_ && games == builtOrder_) {
+    // Stage counts can arrive after the first build.
+    for (auto& pb : playButtons_) pb.button->SetInteractable(IsPlayable(pb.game));
+    return;
+  }
+  for (auto& pb : playButtons_) GameObject::Destroy(pb.button->gameObject());
+  playButtons_.clear();
+  for (size_t i = 0; i < games.size(); ++i) {
+    const GameName g = games[i];
+    const float x = 20 + static_cast<float>(i % kColumns) * (kCardW + kCardGapX);
+    const float y = static_cast<float>(i / kColumns) * (kCardH + kCardGapY);
+    GameObject* go = Box("Play_" + GameNameKey(g), playGrid, {x, y, kCardW, kCardH});
+    auto* card = go->AddComponent<ui::Image>();
+    card->SetSprite("Textures/Hub/card");
+    auto* b = go->AddComponent<ui::Button>();
+    b->SetTargetGraphic(card);
+    b->onClick.AddListener([this, g] { PlayGame(g); });
+    b->SetInteractable(IsPlayable(g));
+    Picture("Icon", go, {(kCardW - 96) / 2, 18, 96, 96}, IconOf(g));
+    Label("Name", go, {0, 120, kCardW, 36}, 24, Color::Rgb(0x333333))->SetText(LobbyUtils::GetGameName(g));
+    playButtons_.push_back({g, b});
+  }
+  builtOrder_ = std::move(games);
+  built_ = true;
+  ApplyTheme();
+}
+
+// ---- the scene's contents
+
+GameObject* BuildHub() {
+  GameObject* root = GameObject::Create("MyMainAll");
+  GameObject* canvasObject = ui::CreateUIObject("HubCanvas", root);
+  auto* canvas = canvasObject->AddComponent<ui::Canvas>();
+  // Below the collection's windows: dialogs, unlock windows and the start-up covers
+  // opened over the lobby show on top; the lobby window leaves the screen to it.
+  canvas->SetAboveGui(false);
+
+  // Launcher menu: background, title strip with the coins, the play grid.
+  GameObject* menu = FullScreen("MainMenu", canvasObject);
+  auto* bg = menu->AddComponent<ui::Image>();
+  auto* strip = Box("TopStrip", menu, {0, 0, platform::kDesignWidth, 150})->AddComponent<ui::Image>();
+  strip->raycastTarget = false;
+  Label("Title", strip->gameObject(), {24, 60, 360, 72}, 40, Color::White(), ui::TextAnchor::MiddleLeft)
+      ->SetText(GameText::_("益智合集"));
+  GameObject* coin = Box("Coin", menu, {430, 66, 190, 64});
+  Picture("CoinBg", coin, {0, 0, 190, 64}, "Textures/Hub/coin_pill")->preserveAspect = false;
+  Picture("CoinIcon", coin, {8, 8, 48, 48}, "Textures/Hub/coin");
+  ui::Text* gold = Label("Gold", coin, {60, 0, 120, 64}, 30, Color::Rgb(0x333333), ui::TextAnchor::MiddleCenter);
+  gold->SetText("0");
+  GameObject* grid = Box("PlayGrid", menu, {0, kGridTop, platform::kDesignWidth, 940});
+
+  // Overlays over the collection's dialogs (their own buttons do not take touches).
+  GameObject* finish = FullScreen("FinishScreen", canvasObject);
+  GameObject* allPass = FullScreen("AllPassScreen", canvasObject);
+  GameObject* cont = FullScreen("ContinueScreen", canvasObject);
+
+  // Toast on top.
+  GameObject* toast = Box("MyTipView", canvasObject, {60, 520, 520, 96});
+  auto* toastBg = toast->AddComponent<ui::Image>();
+  toastBg->SetSprite("Textures/Hub/toast");
+  toastBg->raycastTarget = false;
+  ui::Text* tipText = Label("Text", toast, {16, 0, 488, 96}, 28, Color::White());
+  tipText->horizontalOverflow = ui::Text::Wrap::Wrap;
+
+  GameObject* soundObject = GameObject::Create("Sound");
+  auto* sound = soundObject->AddComponent<Sound>();
+  auto& res = platform::Resources::Instance();
+  sound->singleClips = {res.Load<audio::AudioClip>("Sound/button_click"),
+                        res.Load<audio::AudioClip>("Sound/Common/coin_move")};
+
+  auto* hub = root->AddComponent<MyMainAll>();
+  hub->_MainMenu = menu;
+  hub->_FinishScreen = finish;
+  hub->_AllPassScreen = allPass;
+  hub->_ContinueScreen = cont;
+  hub->_GOLD = gold;
+  hub->playGrid = grid;
+  hub->background_ = bg;
+  hub->strip_ = strip;
+
+  PillButton("BtnVideo", finish, {60, 960, 240, 88}, "Textures/Hub/pill_orange", GameText::_("双倍领取"),
+             [hub] { hub->BtnFinishVideo(); });
+  PillButton("BtnNext", finish, {340, 960, 240, 88}, "Textures/Hub/pill_teal", GameText::_("继续"),
+             [hub] { hub->BtnFinishNext(0); });
+  PillButton("BtnClose", allPass, {200, 960, 240, 88}, "Textures/Hub/pill_teal", GameText::_("继续"),
+             [hub] { hub->CloseAllPassBtn(); });
+  PillButton("BtnNah", cont, {60, 900, 240, 88}, "Textures/Hub/pill_orange", GameText::_("不了"),
+             [hub] { hub->bntNO_ContinueGame(); });
+  PillButton("BtnOk", cont, {340, 900, 240, 88}, "Textures/Hub/pill_teal", GameText::_("继续"),
+             [hub] { hub->bntOK_ContinueGame(); });
+
+  auto* tip = toast->AddComponent<MyTipView>();
+  tip->lblText = tipText;
+
+  // Hidden until the collection's windows ask for them.
+  menu->SetActive(false);
+  finish->SetActive(false);
+  allPass->SetActive(false);
+  cont->SetActive(false);
+  return root;
+}
+
+void AddHubToScene() { BuildHub(); }
+
+namespace {
+template <class F>
+std::function<void(bool)> OnHub(F f) {
+  return [f](bool show) {
+    if (MyMainAll* hub = MyMainAll::Instance()) (hub->*f)(show);
+  };
+}
+}  // namespace
+
+void RegisterHub() {
+  LobbyStart::LobbySceneExtras = AddHubToScene;
+  LobbyWindowServices::showMyMenu = OnHub(&MyMainAll::ShowMyMenu);
+  FinishOverlay::showFinish = OnHub(&MyMainAll::ShowFinish);
+  FinishOverlay::showAllPass = OnHub(&MyMainAll::ShowAllPass);
+  FinishOverlay::showContinue = OnHub(&MyMainAll::ShowContinue);
+}
+
+}  // namespace game

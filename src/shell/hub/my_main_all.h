@@ -1,0 +1,120 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/core/model_base.h"
+#include "lobby/game_cfg.h"
+#include "lobby/lobby_defs.h"
+#include "platform/core/object.h"
+#include "shell/hub/singleton_don_destroy.h"
+
+namespace platform::ui {
+class Button;
+class Canvas;
+class Image;
+class Text;
+}  // namespace platform::ui
+
+namespace game {
+
+// The older hub's shared values that game windows still read.
+struct MainAll {
+  // How far the bottom bars of the game windows lift their controls.
+  static inline float _OffsetYForAllScreen = 25.0f;
+};
+
+// The shell's hub in the "Lobby" scene: its launcher menu (a play button per game in
+// lobby order and the coin display) and the overlays that carry the buttons of the
+// collection's finish, all-passed and continue windows. It starts games, mirrors the
+// coins and forwards the overlay buttons. Panels are made by BuildHub (the scene's
+// contents); every panel call is safe on a hub without them.
+class MyMainAll : public SingletonDonDestroy<MyMainAll> {
+ public:
+  static constexpr int _Playbrain = 1;
+  static constexpr int _Play2048 = 2;
+  static constexpr int _PlayLine98 = 3;
+  static inline int _indexGame = _Playbrain;
+  // The game a play button starts (only its name is used).
+  static inline GameBrief curBrief;
+
+  // Replacements for what the overlay buttons call (unset: the open finish,
+  // all-passed or continue window, through its _instance) and the promotion slot.
+  struct Hooks {
+    std::function<void()> finishNext;          // the finish window's FinishNext
+    std::function<void()> closeAllPass;        // the all-passed window's Close
+    std::function<void()> continueOk;          // the continue window's confirm
+    std::function<void()> continueClose;       // the continue window's close
+    std::function<std::string()> promotedLink;  // the promotion slot's link, empty without one
+    std::function<bool()> networkReachable;     // unset: reachable
+  };
+  static inline Hooks hooks;
+
+  // Panels and labels (set by the scene's builder).
+  platform::GameObject* _MainMenu = nullptr;
+  platform::GameObject* _ContinueScreen = nullptr;
+  platform::GameObject* _FinishScreen = nullptr;
+  platform::GameObject* _AllPassScreen = nullptr;
+  platform::ui::Text* _GOLD = nullptr;
+  platform::GameObject* playGrid = nullptr;  // parent of the play buttons
+
+  // ---- called by the collection
+  void ShowMyMenu(bool isShow);
+  void UpdateCoint(int coin);
+  void ShowContinue(bool isShow);
+  void ShowFinish(bool isShow);
+  void ShowAllPass(bool isShow);
+
+  // ---- the hub's buttons
+  // Sets curBrief and plays; a game without stages does nothing.
+  void PlayGame(GameName name);
+  void Play();
+  void PLAY_MYADS();
+  void bntOK_ContinueGame();
+  void bntNO_ContinueGame();
+  void BtnFinishNext(int unused = 0);
+  void BtnFinishVideo();
+  void CloseAllPassBtn();
+
+  // A game can be started from the menu once its puzzle kind has stages.
+  static bool IsPlayable(GameName name);
+  // The games the menu offers, in lobby order.
+  static std::vector<GameName> MenuGames();
+  // Rebuilds the play buttons when the lobby order changed since the last build.
+  void RefreshPlayButtons();
+  struct PlayButton {
+    GameName game;
+    platform::ui::Button* button;
+  };
+  const std::vector<PlayButton>& playButtons() const { return playButtons_; }
+
+  void Update() override;
+  void OnDestroy() override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void ApplyTheme();
+  void Activate(platform::GameObject* panel, bool on);
+  std::vector<PlayButton> playButtons_;
+  std::vector<GameName> builtOrder_;
+  bool built_ = false;
+  ListenerToken themeToken_ = 0;
+  ModelBase* themeModel_ = nullptr;
+  platform::ui::Image* background_ = nullptr;
+  platform::ui::Image* strip_ = nullptr;
+  friend platform::GameObject* BuildHub();
+};
+
+// Builds the hub object with its canvas, menu, overlays, toast and sound player in
+// the scene being built, and returns it. A hub already registered makes this one
+// remove itself.
+platform::GameObject* BuildHub();
+// Puts the hub into the "Lobby" scene (for the scene's builder).
+void AddHubToScene();
+// Adds the hub to the "Lobby" scene after the lobby's own objects and connects the
+// collection's lobby, finish, all-passed and continue windows to its panels.
+void RegisterHub();
+
+}  // namespace game

@@ -1,0 +1,504 @@
+#include "ui/Lobby/home_views.h"
+
+#include <string>
+
+#include "framework/core/message.h"
+#include "framework/sound/sound_paths.h"
+#include "framework/sound/sound_tool.h"
+#include "framework/window/window_manager.h"
+#include "lobby/lobby_model.h"
+#include "lobby/lobby_utils.h"
+#include "lobby/prefs_def.h"
+#include "lobby/stage_model.h"
+#include "platform/core/application.h"
+#include "platform/core/preferences.h"
+#include "platform/gui/ggraph.h"
+#include "platform/gui/ggroup.h"
+#include "platform/gui/gimage.h"
+#include "platform/gui/glist.h"
+#include "platform/gui/gloader.h"
+#include "platform/gui/gtextfield.h"
+#include "platform/gui/transition.h"
+#include "progress/char_model.h"
+#include "ui/Common/lobby_langue_select.h"
+#include "ui/Common/view_binding.h"
+
+namespace game {
+
+using gui::Binding;
+
+namespace {
+
+// Selects `index` when the controller has such a page.
+void SelectIndex(gui::Controller* c, int index) {
+  if (c && index >= 0 && index < c->pageCount()) c->SetSelectedIndex(index);
+}
+
+void ShowIf(gui::GObject* o, bool visible) {
+  if (o) o->SetVisible(visible);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- small buttons
+
+void UIComTipBtn::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GButton::ConstructFromXML(xml);
+  imgTips = GetChild<gui::GImage>("imgTips");
+}
+
+void UIBtnMain::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GButton::ConstructFromXML(xml);
+  ctrlSelect = GetController("ctrlSelect");
+  BindTheme();
+}
+
+void UIBtnSetting::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GButton::ConstructFromXML(xml);
+  ctrlSelect = GetController("ctrlSelect");
+  BindTheme();
+}
+
+void UIBtnBrain::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GButton::ConstructFromXML(xml);
+  ctrlSelect = GetController("ctrlSelect");
+  imgTip = GetChild<gui::GImage>("imgTip");
+  BindTheme();
+}
+
+void UIMissionBtn::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GButton::ConstructFromXML(xml);
+  ctrlSelect = GetController("ctrlSelect");
+  imgReward = GetChild<gui::GImage>("imgReward");
+  BindTheme();
+}
+
+void UIBtnLogin::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GButton::ConstructFromXML(xml);
+  imgTip = GetChild<gui::GImage>("imgTip");
+  BindTheme();
+}
+
+// ---------------------------------------------------------------- state bar
+
+void UILobbyStateBtnFrame::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GComponent::ConstructFromXML(xml);
+  ctrlLobbyState = GetController("ctrlLobbyState");
+  btnLogin = GetChild<UIBtnLogin>("btnLogin");
+  btnBrain = GetChild<UIBtnBrain>("btnBrain");
+  btnMission = GetChild<UIMissionBtn>("btnMission");
+  btnSetting = GetChild<UIBtnSetting>("btnSetting");
+  btnMain = GetChild<UIBtnMain>("btnMain");
+
+  ShowIf(btnMission, false);
+  for (gui::GButton* b : {static_cast<gui::GButton*>(btnMain), static_cast<gui::GButton*>(btnBrain),
+                          static_cast<gui::GButton*>(btnMission), static_cast<gui::GButton*>(btnSetting)})
+    if (b) _lstLobbyStateBtn.push_back(b);
+  RefreshMission();
+  RefreshBrain();
+  BindTheme();
+
+  for (gui::GButton* b : _lstLobbyStateBtn)
+    clickTokens_.push_back({b, b->onClick.Add([this, b] { OnLobbyStateBtnClick(b); })});
+  missionCountToken_ = Message::AddListener(MsgType::MISSION_CHECK_COUNT_UPDATE, [this] { RefreshMission(); });
+  missionStageToken_ = Message::AddListener(MsgType::MISSION_STAGE_UPDATE, [this] { RefreshMission(); });
+}
+
+void UILobbyStateBtnFrame::RefreshMission() {
+  if (btnMission) ShowIf(btnMission->imgReward, HomeServices::HasRewardMission());
+}
+
+void UILobbyStateBtnFrame::RefreshBrain() {
+  if (btnBrain)
+    ShowIf(btnBrain->imgTip,
+               HomeServices::TotalBrainValue() > 0 && !platform::Prefs::HasKey(PrefsDef::SHOW_BRAIN_TIP));
+}
+
+void UILobbyStateBtnFrame::OnLobbyStateBtnClick(gui::GButton* pressed) {
+  if (!pressed) return;
+  gui::Controller* select = pressed->FindController("ctrlSelect");
+  if (select && select->selectedIndex() == 1) return;
+  for (WindowId id : {WindowId::BRAIN, WindowId::MISSION, WindowId::SETTING})
+    if (WindowManager::Opened(id)) WindowManager::Close(id);
+  if (pressed == btnBrain) {
+    WindowManager::Open(WindowId::BRAIN);
+    platform::Prefs::SetInt(PrefsDef::SHOW_BRAIN_TIP, 0);
+    RefreshBrain();
+  } else if (pressed == btnMission) {
+    WindowManager::Open(WindowId::MISSION);
+  } else if (pressed == btnSetting) {
+    WindowManager::Open(WindowId::SETTING);
+  }
+}
+
+void UILobbyStateBtnFrame::HandleDispose() {
+  Release();
+  ThemedView<gui::GComponent>::HandleDispose();
+}
+
+// Also run when a frame is dropped without being disposed, so no listener outlives it.
+void UILobbyStateBtnFrame::Release() {
+  if (missionCountToken_) Message::RemoveListener(MsgType::MISSION_CHECK_COUNT_UPDATE, missionCountToken_);
+  if (missionStageToken_) Message::RemoveListener(MsgType::MISSION_STAGE_UPDATE, missionStageToken_);
+  missionCountToken_ = missionStageToken_ = 0;
+  for (auto& [button, token] : clickTokens_)
+    if (!button->disposed()) button->onClick.Remove(token);
+  clickTokens_.clear();
+  _lstLobbyStateBtn.clear();
+}
+
+// ---------------------------------------------------------------- level badge
+
+void UIExpBar::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GProgressBar::ConstructFromXML(xml);
+  bar = GetChild("bar");
+  BindTheme();
+}
+
+void UILevelCom::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GComponent::ConstructFromXML(xml);
+  pgExp = GetChild<UIExpBar>("pgExp");
+  imgLvBg = GetChild<gui::GLoader>("imgLvBg");
+  lblLv = GetChild<gui::GTextField>("lblLv");
+  CharModel& model = CharModel::inst();
+  expToken_ = model.AddListener(CharEvent::EXP_UPDATE, [this] { UpdateInfo(); });
+  levelToken_ = model.AddListener(CharEvent::LEVEL_UPDATE, [this] { UpdateInfo(); });
+  UpdateInfo();
+  // The bar follows the theme through its own view.
+  BindTheme();
+}
+
+void UILevelCom::UpdateInfo() {
+  const CharModel& model = CharModel::inst();
+  const int level = model.level;
+  const int exp = model.exp;
+  if (lblLv) lblLv->SetText(std::to_string(level));
+  if (!pgExp) return;
+  const auto row = model.dicLevelData.find(std::to_string(level));
+  pgExp->SetMax(row != model.dicLevelData.end() ? row->second.exp : 0);
+  pgExp->SetValue(exp);
+  ShowIf(pgExp->bar, exp > 0);
+}
+
+void UILevelCom::HandleDispose() {
+  Release();
+  ThemedView<gui::GComponent>::HandleDispose();
+}
+
+void UILevelCom::Release() {
+  if (!expToken_ && !levelToken_) return;
+  CharModel& model = CharModel::inst();
+  if (expToken_) model.RemoveListener(CharEvent::EXP_UPDATE, expToken_);
+  if (levelToken_) model.RemoveListener(CharEvent::LEVEL_UPDATE, levelToken_);
+  expToken_ = levelToken_ = 0;
+}
+
+// ---------------------------------------------------------------- game card
+
+void UIGameRenderBg::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GComponent::ConstructFromXML(xml);
+  ctrlColor = GetController("ctrlColor");
+  imgBg = GetChild<gui::GLoader>("imgBg");
+}
+
+void UIGameImg::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GComponent::ConstructFromXML(xml);
+  ctrlGame = GetController("ctrlGame");
+  iconGame = GetChild<gui::GLoader>("iconGame");
+}
+
+void UIGameRender::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GButton::ConstructFromXML(xml);
+  ctrlStatus = GetController("ctrlStatus");
+  ctrlLockState = GetController("ctrlLockState");
+  imgBg = GetChild<UIGameRenderBg>("imgBg");
+  imgLv = GetChild<gui::GImage>("imgLv");
+  lblPassed = GetChild<gui::GTextField>("lblPassed");
+  lblLevels = GetChild<gui::GTextField>("lblLevels");
+  lblName = GetChild<gui::GTextField>("lblName");
+  txtMedal = GetChild<gui::GTextField>("txtMedal");
+  lastPlayLabel = GetChild<gui::GGroup>("lastPlayLabel");
+  imgAchieve = GetChild<gui::GImage>("imgAchieve");
+  imgChristmasHat = GetChild<gui::GImage>("imgChristmasHat");
+  groupHolder = GetChild<gui::GGroup>("groupHolder");
+  aniIn = GetTransition("aniIn");
+  aniOut = GetTransition("aniOut");
+  BindTheme();
+  onClick.Add([this] { OnStageClick(); });
+  Message::AddListener(MsgType::LB_GAME_INFO_UPDATE, this, &UIGameRender::OnGameInfoUpdate);
+}
+
+void UIGameRender::UpdateInfo(const GameBrief& brief) {
+  ShowIf(lastPlayLabel, false);
+  curBrief_ = brief;
+  hasBrief_ = true;
+  LobbyModel& model = LobbyModel::inst();
+  const bool extended = brief.extendGame != brief.name;
+  const GameBrief* extension = extended ? model.GetGameBrief(brief.extendGame) : nullptr;
+
+  if (lblName) lblName->SetText(LobbyUtils::GetGameName(brief.name));
+  SelectIndex(ctrlStatus, static_cast<int>(brief.name));
+
+  const GameName last = model.GetLastGame();
+  if (last != GameName::DEF && (last == brief.name || last == brief.extendGame)) ShowIf(lastPlayLabel, true);
+
+  int passed = model.FetchPassCount(brief.name);
+  int total = brief.totalNum;
+  int medals = model.FetchPassModeCount(brief.name);
+  int tiers = static_cast<int>(brief.arrInfos.size());
+  if (extension) {
+    passed += model.FetchPassCount(extension->name);
+    total += extension->totalNum;
+    medals += model.FetchPassModeCount(extension->name);
+    tiers += static_cast<int>(extension->arrInfos.size());
+  }
+  if (lblPassed) lblPassed->SetText(std::to_string(passed));
+  if (lblLevels) lblLevels->SetText("/" + std::to_string(total));
+  if (txtMedal) txtMedal->SetText(std::to_string(medals) + "/" + std::to_string(tiers));
+  UpdateUnlockState();
+}
+
+void UIGameRender::UpdateUnlockState() {
+  if (!hasBrief_) return;
+  const UnlockState state = LobbyModel::inst().GetUnlockState(curBrief_.name);
+  int index = static_cast<int>(state);
+  // A game on trial that the player is in the middle of shows as locked.
+  if (state == UnlockState::CAN_TRY && lastPlayLabel && lastPlayLabel->visible())
+    index = static_cast<int>(UnlockState::LOCK);
+  SelectIndex(ctrlLockState, index);
+}
+
+void UIGameRender::OnGameInfoUpdate(const std::any&) {
+  if (hasBrief_) UpdateInfo(curBrief_);
+}
+
+void UIGameRender::OnStageClick() {
+  if (!hasBrief_) return;
+  SoundTool::inst().PlaySoundEffect(sound_paths::kButtonClick);
+  if (LobbyModel::inst().GetUnlockState(curBrief_.name) == UnlockState::UNLOCK) {
+    if (clickTimer_) TimeManager::Remove(clickTimer_);
+    clickTimer_ = TimeManager::Add(
+        0.1f,
+        [this] {
+          clickTimer_ = 0;
+          StageClickHandle();
+        },
+        false, OwnerKey(this));
+    return;
+  }
+  // The window may outlive the card: the callback checks that the card is still there.
+  std::weak_ptr<gui::GObject> weak = self();
+  std::function<void()> onUnlocked = [weak] {
+    auto card = std::dynamic_pointer_cast<UIGameRender>(weak.lock());
+    if (!card || card->disposed()) return;
+    card->UpdateUnlockState();
+    card->StageClickHandle();
+  };
+  WindowManager::Open(WindowId::GAME_UNLOCK, nullptr,
+                      WindowArgs{curBrief_.name, onUnlocked, std::function<void()>{}});
+}
+
+void UIGameRender::StageClickHandle() {
+  if (!hasBrief_) return;
+  const GameName game = curBrief_.name;
+  if (!StageModel::inst().GetRecord(game, 1, 1)) {
+    LobbyUtils::JoinGame(1, GameMode::EASY, game, false);
+    return;
+  }
+  Message::Send(MsgType::LB_PLAY_GAME_FADE_OUT);
+  TimeManager::Add(
+      LobbyAniDef::GAME_FADE_OUT_DUR_SEC,
+      [game] {
+        LobbyUtils::OpenGameMode(game, GameMode::DEF);
+        if (WindowManager::Opened(WindowId::LOBBY)) WindowManager::Close(WindowId::LOBBY);
+      },
+      false, OwnerKey(this));
+}
+
+void UIGameRender::PlayFadeIn() {
+  if (!aniIn) return;
+  if (groupHolder) groupHolder->SetX(-640);
+  SetTouchable(false);
+  aniIn->Play([this] { SetTouchable(true); });
+}
+
+void UIGameRender::PlayFadeOut() {
+  if (!aniOut) return;
+  SetTouchable(false);
+  aniOut->Play([this] { SetVisible(false); });
+}
+
+void UIGameRender::StopFade() {
+  SetTouchable(true);
+  for (gui::Transition* t : {aniOut, aniIn})
+    if (t && t->playing()) t->Stop();
+}
+
+void UIGameRender::ComingSoon() {
+  SelectIndex(ctrlStatus, kComingSoonPage);
+  SelectIndex(ctrlLockState, 0);
+}
+
+void UIGameRender::HandleDispose() {
+  Release();
+  ThemedView<gui::GButton>::HandleDispose();
+}
+
+void UIGameRender::Release() {
+  TimeManager::Remove(OwnerKey(this));
+  clickTimer_ = 0;
+  Message::RemoveListener(MsgType::LB_GAME_INFO_UPDATE, this, &UIGameRender::OnGameInfoUpdate);
+}
+
+// ---------------------------------------------------------------- home page and frame
+
+void UIHomePageFrame::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GComponent::ConstructFromXML(xml);
+  _model = &LobbyModel::inst();
+  imgBangs = GetChild<gui::GGraph>("imgBangs");
+  lstGames = GetChild<gui::GList>("lstGames");
+  comCoin = GetChild<gui::GComponent>("comCoin");
+  comLevel = dynamic_cast<UILevelCom*>(FindChild("comLevel"));
+  btnSync = GetChild<UIComTipBtn>("btnSync");
+  btnMail = GetChild<UIComTipBtn>("btnMail");
+  btnNews = GetChild<UIComTipBtn>("btnNews");
+  btnAch = GetChild<UIComTipBtn>("btnAch");
+  frmLobbyState = GetChild<UILobbyStateBtnFrame>("frmLobbyState");
+  btnLangue = dynamic_cast<UIBtnLangueSelect*>(FindChild("btnLangue"));
+  qiqiu_FX = GetTransition("qiqiu_FX");
+  BindTheme();
+}
+
+void UIHomePageFrame::OnAchClick() { WindowManager::Open(WindowId::LB_ACHIEVEMENT); }
+
+void UIHomePageFrame::StopAllAni() {
+  if (!lstGames) return;
+  for (const auto& child : lstGames->children())
+    if (auto* card = dynamic_cast<UIGameRender*>(child.get())) card->StopFade();
+}
+
+void UIHomePageFrame::OnGamePause(bool paused) {
+  if (paused) StopAllAni();
+}
+
+void UIGameLobbyFrame::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GComponent::ConstructFromXML(xml);
+  ctrlState = GetController("ctrlState");
+  frmHome = GetChild<UIHomePageFrame>("frmHome");
+  BindTheme();
+  Message::AddListener(MsgType::THIRD_DEPENDENCES_OVER, this, &UIGameLobbyFrame::OnDependencesOver);
+}
+
+void UIGameLobbyFrame::InitControl() {
+  if (controlled_) return;
+  controlled_ = true;
+  Message::AddListener(MsgType::LB_CHANGE_STATE, this, &UIGameLobbyFrame::OnStageChange);
+  Message::AddListener(MsgType::BACK_MENU_CLICK, [this] { OnBackMenuClick(platform::Time::realtimeSinceStartup()); },
+                       OwnerKey(this));
+}
+
+void UIGameLobbyFrame::ReleaseControl() {
+  if (!controlled_) return;
+  controlled_ = false;
+  Message::RemoveListener(MsgType::LB_CHANGE_STATE, this, &UIGameLobbyFrame::OnStageChange);
+  Message::RemoveOwner(OwnerKey(this));
+  // RemoveOwner took the services listener too.
+  Message::AddListener(MsgType::THIRD_DEPENDENCES_OVER, this, &UIGameLobbyFrame::OnDependencesOver);
+}
+
+void UIGameLobbyFrame::OnStageChange(const std::any& state) { SelectIndex(ctrlState, AnyArg<int>(state, -1)); }
+
+void UIGameLobbyFrame::OnBackMenuClick(double now) {
+  if (WindowManager::Opened(WindowId::LB_GAME_STAGE)) return;
+  const bool quit = now - _backIvt < CLOSE_IVT;
+  _backIvt = now;
+  if (!quit) return;
+  if (quitApplication) {
+    quitApplication();
+  } else if (auto* app = platform::Application::Current()) {
+    app->Quit();
+  }
+}
+
+void UIGameLobbyFrame::OnDependencesOver() { Message::Send(MsgType::THIRD_INITILIZED); }
+
+void UIGameLobbyFrame::HandleDispose() {
+  Release();
+  ThemedView<gui::GComponent>::HandleDispose();
+}
+
+void UIGameLobbyFrame::Release() {
+  Message::RemoveListener(MsgType::LB_CHANGE_STATE, this, &UIGameLobbyFrame::OnStageChange);
+  Message::RemoveListener(MsgType::THIRD_DEPENDENCES_OVER, this, &UIGameLobbyFrame::OnDependencesOver);
+  Message::RemoveOwner(OwnerKey(this));
+  controlled_ = false;
+}
+
+// ---------------------------------------------------------------- binder
+
+void BindHomeViews() {
+  using detail::BindView;
+  BindView<UIMissionBtn>();
+  BindView<UIBtnMain>();
+  BindView<UILobbyStateBtnFrame>();
+  BindView<UIExpBar>();
+  BindView<UIGameRenderBg>();
+  BindView<UIBtnLogin>();
+  BindView<UIBtnBrain>();
+  BindView<UIBtnSetting>();
+  BindView<UIGameImg>();
+  BindView<UIGameRender>();
+  BindView<UIGameLobbyFrame>();
+  BindView<UILevelCom>();
+  BindView<UIHomePageFrame>();
+  BindView<UIComTipBtn>();
+}
+
+void DeclareHomeBindings() {
+  using detail::DeclareView;
+  using detail::ThemeController;
+  const std::vector<std::string> onOff{"0", "1"}, states{"0", "1", "2", "3"};
+  std::vector<std::string> games{"UNNAMED_0",      "ONE_LINE",       "COLOR_FILL",  "PLUMBER",       "MAZE_DASH",
+                                 "TANGRAM",        "TANGRAM_SHAPES", "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW",
+                                 "BLOCK",          "FLOW_EXTEND",    "SUDOKU",      "FILL_ONE_LINE", "ESCAPE",
+                                 "WEAVE_LINE",     "ONE_LINE_CURVE", "UNNAMED_17",  "MOONIE",        "UNNAMED_19",
+                                 "UNNAMED_20",     "UNNAMED_21",     "FOLDING_BLOCKS"};
+  std::vector<std::string> gamesPlus = games;
+  gamesPlus.push_back("COMING_SOON");
+
+  DeclareView<UIComTipBtn>({Binding::Child<gui::GImage>("imgTips")});
+  DeclareView<UIBtnMain>({Binding::Controller("ctrlSelect", onOff), ThemeController()});
+  DeclareView<UIBtnSetting>({Binding::Controller("ctrlSelect", onOff), ThemeController()});
+  DeclareView<UIBtnBrain>({Binding::Controller("ctrlSelect", onOff), ThemeController(), Binding::Child<gui::GImage>("imgTip")});
+  DeclareView<UIMissionBtn>(
+      {Binding::Controller("ctrlSelect", onOff), ThemeController(), Binding::Child<gui::GImage>("imgReward")});
+  DeclareView<UIBtnLogin>({ThemeController(), Binding::Child<gui::GImage>("imgTip")});
+  DeclareView<UILobbyStateBtnFrame>(
+      {Binding::Controller("ctrlLobbyState", states), ThemeController(), Binding::Child<UIBtnLogin>("btnLogin"),
+       Binding::Child<UIBtnBrain>("btnBrain"), Binding::Child<UIMissionBtn>("btnMission"),
+       Binding::Child<UIBtnSetting>("btnSetting"), Binding::Child<UIBtnMain>("btnMain")});
+  DeclareView<UIExpBar>({ThemeController(), Binding::Child<gui::GGraph>("bar")});
+  DeclareView<UILevelCom>({ThemeController(), Binding::Child<UIExpBar>("pgExp"), Binding::Child<gui::GLoader>("imgLvBg"),
+                           Binding::Child<gui::GTextField>("lblLv")});
+  DeclareView<UIGameRenderBg>({Binding::Controller("ctrlColor", {"white", "teal", "orange", "dark"}),
+                               Binding::Child<gui::GLoader>("imgBg")});
+  DeclareView<UIGameImg>({Binding::Controller("ctrlGame", games), Binding::Child<gui::GLoader>("iconGame")});
+  DeclareView<UIGameRender>(
+      {Binding::Controller("ctrlStatus", gamesPlus), Binding::Controller("ctrlLockState", {"UNLOCK", "CAN_TRY", "LOCK"}),
+       ThemeController(), Binding::Child<UIGameRenderBg>("imgBg"), Binding::Child<gui::GImage>("imgLv"),
+       Binding::Child<gui::GTextField>("lblPassed"), Binding::Child<gui::GTextField>("lblLevels"),
+       Binding::Child<gui::GTextField>("lblName"), Binding::Child<gui::GTextField>("txtMedal"),
+       Binding::Child<gui::GGroup>("lastPlayLabel"), Binding::Child<gui::GImage>("imgAchieve"),
+       Binding::Child<gui::GImage>("imgChristmasHat"), Binding::Child<gui::GGroup>("groupHolder"),
+       Binding::Transition("aniIn"), Binding::Transition("aniOut")});
+  DeclareView<UIHomePageFrame>(
+      {ThemeController(), Binding::Child<gui::GGraph>("imgBangs"), Binding::Child<gui::GList>("lstGames"),
+       Binding::Child<gui::GComponent>("comCoin"), Binding::Child<UILevelCom>("comLevel"),
+       Binding::Child<UIComTipBtn>("btnSync"), Binding::Child<UIComTipBtn>("btnMail"),
+       Binding::Child<UIComTipBtn>("btnNews"), Binding::Child<UIComTipBtn>("btnAch"),
+       Binding::Child<UILobbyStateBtnFrame>("frmLobbyState"), Binding::Transition("qiqiu_FX")});
+  DeclareView<UIGameLobbyFrame>(
+      {Binding::Controller("ctrlState", states), ThemeController(), Binding::Child<UIHomePageFrame>("frmHome")});
+}
+
+}  // namespace game
