@@ -28,6 +28,7 @@ void LobbyWindow::OnShown() {
     // every dialog and cover opened over the lobby shows on top of it; this window
     // gives it the screen: nothing of it is drawn and it holds back no touch.
     SetModal(false);
+    SetTouchable(false);
     if (_uiPanel) _uiPanel->SetVisible(false);
   }
   LobbyWindowServices::ShowMyMenu(true);
