@@ -1,4 +1,6 @@
 #pragma once
+#include "support/meta_models_reset.h"
+#include "support/window_layer_reset.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,24 +67,10 @@ class GameSession {
   }
 
   static void ForgetProcessState() {
-    game::WindowManager::Clear();
-    game::UITool::Clear();
-    game::WinTool::Reset();
-    game::WinTool::ClearPackages();
+    test_support::ResetWindowLayer();
     game::StartupHooks::Reset();
-    game::FlowHooks::Clear();
-    game::ThemeSource::Reset();
     game::LobbyUtils::LeaveLevel();
-    game::LobbyModel::ResetInstance();
-    game::StageModel::ResetInstance();
-    game::GameManager::ResetInstance();
-    game::GameDispatch::Clear();
-    game::GameSltInfo::name = static_cast<game::GameName>(0);
-    game::GameSltInfo::mode = game::GameMode::EASY;
-    game::GameSltInfo::num = 0;
-    gui::GRoot::inst().Reset();
-    gui::UIPackage::RemoveAllPackages();
-    gui::UIObjectFactory::ClearPackageItemExtensions();
+    test_support::ResetMetaModels();
   }
 
  private:

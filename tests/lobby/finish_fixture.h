@@ -1,4 +1,5 @@
 #pragma once
+#include "support/window_layer_reset.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -77,18 +78,9 @@ class FinishTest : public lobby_test::LobbyTest {
   }
 
   static void Clean() {
-    WindowManager::Clear();
-    gui::FlushDisposed();
+    test_support::ResetWindowLayer();
     game::TimeManager::ClearInvoke();
     game::LobbyUtils::CancelPendingAllPass();
-    game::UITool::Clear();
-    game::WinTool::Reset();
-    game::WinTool::ClearPackages();
-    gui::GRoot::inst().Reset();
-    gui::UIPackage::RemoveAllPackages();
-    gui::UIObjectFactory::ClearPackageItemExtensions();
-    game::ThemeSource::Reset();
-    game::FlowHooks::Clear();
     game::FinishOverlay::Reset();
     game::FinishWindow::openCoinAchieve = nullptr;
     game::UnlockHooks::Clear();

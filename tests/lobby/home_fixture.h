@@ -1,4 +1,6 @@
 #pragma once
+#include "support/meta_models_reset.h"
+#include "support/window_layer_reset.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,17 +54,8 @@ class HomeTest : public ::testing::Test {
     driver_.reset();
   }
   static void Clean() {
-    game::WindowManager::Clear();
-    gui::FlushDisposed();
-    game::UITool::Clear();
-    game::WinTool::Reset();
-    game::WinTool::ClearPackages();
-    gui::GRoot::inst().Reset();
-    gui::UIPackage::RemoveAllPackages();
-    gui::UIObjectFactory::ClearPackageItemExtensions();
+    test_support::ResetWindowLayer();
     game::TimeManager::ClearInvoke();
-    game::ThemeSource::Reset();
-    game::FlowHooks::Clear();
     game::HomeServices::Clear();
     game::LobbyWindowServices::showMyMenu = nullptr;
     game::LobbyStartServices::Clear();
@@ -70,17 +63,7 @@ class HomeTest : public ::testing::Test {
     game::UIGameLobbyFrame::quitApplication = nullptr;
     FreshModels();
   }
-  static void FreshModels() {
-    game::LobbyServices::Clear();
-    game::GameDispatch::Clear();
-    game::GameManager::ResetInstance();
-    game::LobbyModel::ResetInstance();
-    game::StageModel::ResetInstance();
-    game::CharModel::ResetInstance();
-    game::GameSltInfo::name = static_cast<game::GameName>(0);
-    game::GameSltInfo::mode = game::GameMode::EASY;
-    game::GameSltInfo::num = 0;
-  }
+  static void FreshModels() { test_support::ResetMetaModels(); }
   static game::LobbyModel& Load(const platform::Json& cfg) {
     auto& m = game::LobbyModel::inst();
     EXPECT_TRUE(m.InitGameCfg(platform::DumpJson(cfg)));

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/meta_models_reset.h"
 #include <functional>
 #include <string>
 
@@ -67,17 +68,7 @@ class LobbyTest : public ::testing::Test {
     Fresh();
     platform::Preferences::Current().Close();
   }
-  static void Fresh() {
-    game::LobbyServices::Clear();
-    game::GameDispatch::Clear();
-    game::GameManager::ResetInstance();
-    game::LobbyModel::ResetInstance();
-    game::StageModel::ResetInstance();
-    game::CharModel::ResetInstance();
-    game::GameSltInfo::name = static_cast<game::GameName>(0);
-    game::GameSltInfo::mode = game::GameMode::EASY;
-    game::GameSltInfo::num = 0;
-  }
+  static void Fresh() { test_support::ResetMetaModels(); }
   static game::LobbyModel& Load(const Json& cfg) {
     auto& m = game::LobbyModel::inst();
     EXPECT_TRUE(m.InitGameCfg(platform::DumpJson(cfg)));

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/window_layer_reset.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -103,16 +104,7 @@ class ModesTest : public lobby_test::LobbyTest {
   }
 
   static void Clean() {
-    game::WindowManager::Clear();
-    gui::FlushDisposed();
-    game::UITool::Clear();
-    game::WinTool::Reset();
-    game::WinTool::ClearPackages();
-    gui::GRoot::inst().Reset();
-    gui::UIPackage::RemoveAllPackages();
-    gui::UIObjectFactory::ClearPackageItemExtensions();
-    game::ThemeSource::Reset();
-    game::FlowHooks::Clear();
+    test_support::ResetWindowLayer();
     game::WindowDeviceHooks::hasBangs = nullptr;
     game::LangueModel::inst().ChangeLangue("en_US");
     if (game::SoundTool::inst().IsMute()) game::SoundTool::inst().SwitchMute();

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/window_layer_reset.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,16 +48,7 @@ class CommonUiTest : public ::testing::Test {
   }
 
   static void Clean() {
-    WindowManager::Clear();
-    gui::FlushDisposed();
-    UITool::Clear();
-    WinTool::Reset();
-    WinTool::ClearPackages();
-    gui::GRoot::inst().Reset();
-    gui::UIPackage::RemoveAllPackages();
-    gui::UIObjectFactory::ClearPackageItemExtensions();
-    ThemeSource::Reset();
-    FlowHooks::Clear();
+    test_support::ResetWindowLayer();
     WindowDeviceHooks::hasBangs = nullptr;
     LangueModel::inst().ChangeLangue("en_US");
     if (SoundTool::inst().IsMute()) SoundTool::inst().SwitchMute();
