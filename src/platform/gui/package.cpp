@@ -435,6 +435,83 @@ std::shared_ptr<GComponent> UIObjectFactory::NewComponent(const PackageItem& ite
 // ------------------------------------------------------------------ UIPackage
 
 struct PackageLoader {
+  // A package may be split over several files: <include src="Common/coin.xml"/> reads the
+  // items of a <part> file (relative to the package file) as if they stood in its place.
+  static void AddItems(UIPackage& pkg, pugi::xml_node root, const std::shared_ptr<pugi::xml_document>& doc,
+                       const std::string& dir, int depth) {
+    Registry& r = Reg();
+    for (pugi::xml_node el = root.first_child(); el; el = el.next_sibling()) {
+      if (el.type() != pugi::node_element) continue;
+      if (std::string_view(el.name()) == "include") {
+        IncludePart(pkg, el.attribute("src").as_string(), dir, depth);
+        continue;
+      }
+      auto kind = r.items.find(el.name());
+      if (kind == r.items.end()) {
+        Log::Warning("UIPackage " + pkg.name_ + ": unknown item kind <" + el.name() + ">");
+        continue;
+      }
+      auto item = std::make_shared<PackageItem>();
+      item->type = kind->second.type;
+      item->kind = el.name();
+      item->name = el.attribute("name").as_string();
+      item->id = el.attribute("id").as_string();
+      item->packageName = pkg.name_;
+      item->packageId = pkg.id_;
+      item->doc = doc;
+      item->xml = el;
+      platform::Vec2 size{F::Float(el, "width"), F::Float(el, "height")};
+      F::Pair(el, "size", size);
+      item->size = size;
+      if (item->name.empty()) {
+        Log::Warning("UIPackage " + pkg.name_ + ": an item <" + el.name() + "> has no name");
+        continue;
+      }
+      if (pkg.byName_.count(item->name)) {
+        Log::Warning("UIPackage " + pkg.name_ + ": item \"" + item->name + "\" defined twice");
+        continue;
+      }
+      if (!item->id.empty() && pkg.byId_.count(item->id)) {
+        Log::Warning("UIPackage " + pkg.name_ + ": id \"" + item->id + "\" of \"" + item->name + "\" already used");
+        continue;
+      }
+      if (kind->second.parser) kind->second.parser(*item, el);
+      pkg.byName_[item->name] = item;
+      if (!item->id.empty()) pkg.byId_[item->id] = item;
+      pkg.items_.push_back(std::move(item));
+    }
+  }
+
+  static void IncludePart(UIPackage& pkg, std::string_view src, const std::string& dir, int depth) {
+    std::string rel(src);
+    // Parts stay inside the package's folder: no absolute paths, no way up, no nesting loops.
+    if (rel.empty() || rel.front() == '/' || rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos) {
+      Log::Warning("UIPackage " + pkg.name_ + ": refused include \"" + rel + "\"");
+      return;
+    }
+    if (depth >= 4) {
+      Log::Warning("UIPackage " + pkg.name_ + ": includes nested too deep at \"" + rel + "\"");
+      return;
+    }
+    std::string path = dir + rel;
+    auto text = platform::Resources::Instance().Load<platform::TextAsset>(path);
+    if (!text) {
+      Log::Warning("UIPackage " + pkg.name_ + ": cannot read include \"" + path + "\"");
+      return;
+    }
+    auto doc = std::make_shared<pugi::xml_document>();
+    pugi::xml_parse_result res = doc->load_buffer(text->text.data(), text->text.size());
+    pugi::xml_node part = res ? doc->child("part") : pugi::xml_node();
+    if (!part) {
+      Log::Warning("UIPackage " + pkg.name_ + ": include \"" + path + "\" is not a <part>" +
+                   (res ? std::string() : std::string(": ") + res.description()));
+      return;
+    }
+    std::string subDir = dir;
+    if (size_t slash = rel.rfind('/'); slash != std::string::npos) subDir += rel.substr(0, slash + 1);
+    AddItems(pkg, part, doc, subDir, depth + 1);
+  }
+
   static UIPackage* Load(std::string_view text, std::string_view path) {
     auto doc = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result res = doc->load_buffer(text.data(), text.size());
@@ -465,39 +542,7 @@ struct PackageLoader {
       if (!UIPackage::GetByName(dep) && !UIPackage::AddPackage(dir + dep))
         Log::Warning("UIPackage " + pkg->name_ + ": dependency \"" + dep + "\" could not be loaded");
 
-    Registry& r = Reg();
-    for (pugi::xml_node el = root.first_child(); el; el = el.next_sibling()) {
-      if (el.type() != pugi::node_element) continue;
-      auto kind = r.items.find(el.name());
-      if (kind == r.items.end()) {
-        Log::Warning("UIPackage " + pkg->name_ + ": unknown item kind <" + el.name() + ">");
-        continue;
-      }
-      auto item = std::make_shared<PackageItem>();
-      item->type = kind->second.type;
-      item->kind = el.name();
-      item->name = el.attribute("name").as_string();
-      item->id = el.attribute("id").as_string();
-      item->packageName = pkg->name_;
-      item->packageId = pkg->id_;
-      item->doc = doc;
-      item->xml = el;
-      platform::Vec2 size{F::Float(el, "width"), F::Float(el, "height")};
-      F::Pair(el, "size", size);
-      item->size = size;
-      if (item->name.empty()) {
-        Log::Warning("UIPackage " + pkg->name_ + ": an item <" + el.name() + "> has no name");
-        continue;
-      }
-      if (pkg->byName_.count(item->name)) {
-        Log::Warning("UIPackage " + pkg->name_ + ": item \"" + item->name + "\" defined twice");
-        continue;
-      }
-      if (kind->second.parser) kind->second.parser(*item, el);
-      pkg->byName_[item->name] = item;
-      if (!item->id.empty()) pkg->byId_[item->id] = item;
-      pkg->items_.push_back(std::move(item));
-    }
+    AddItems(*pkg, root, doc, dir, 0);
     Loaded().push_back(std::move(pkg));
     return Loaded().back().get();
   }

@@ -176,6 +176,25 @@ TEST_F(PackageTest, MissingPackagesItemsAndBrokenFilesAreWarnedAboutNotFatal) {
   EXPECT_TRUE(log.Contains("ui://Nowhere/X", platform::LogLevel::Warning));
 }
 
+TEST_F(PackageTest, IncludedPartsAddTheirItemsAndBadIncludesAreRefused) {
+  platform::LogCapture log;
+  UIPackage* p = UIPackage::AddPackage("Ui/Split");
+  ASSERT_NE(p, nullptr);
+  // Items of the part (and of a part it includes, relative to itself) join the package.
+  for (const char* name : {"Head", "Extra", "Deep", "Tail"})
+    EXPECT_NE(UIPackage::CreateObject<GComponent>("Split", name), nullptr) << name;
+  auto extra = UIPackage::CreateObject<GComponent>("Split", "Extra");
+  ASSERT_NE(extra, nullptr);
+  EXPECT_NE(extra->FindChild("inner"), nullptr);
+  EXPECT_EQ(UIPackage::CreateObject<GComponent>("Split", "Deep")->resourceURL(), "ui://Split/Deep");
+  // A path leaving the folder, a missing file and a reused id are refused with Warnings.
+  EXPECT_TRUE(log.Contains("refused include \"../Main.xml\"", platform::LogLevel::Warning));
+  EXPECT_EQ(UIPackage::GetByName("Main"), nullptr);
+  EXPECT_TRUE(log.Contains("Split/missing.xml", platform::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("id \"h1\"", platform::LogLevel::Warning));
+  EXPECT_EQ(UIPackage::CreateObject("Split", "Again"), nullptr);
+}
+
 TEST_F(PackageTest, StringSourceReplacesDesignedTextsByKey) {
   std::vector<std::string> keys;
   UIPackage::SetStringSource([&](std::string_view pkg, std::string_view key, std::string_view designed) {
