@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "e2e/game_session.h"
+#include "e2e/lobby_flow.h"
 #include "framework/core/message.h"
 #include "lobby/game_manager.h"
 #include "lobby/game_play_monitor.h"
@@ -21,65 +22,19 @@ using game::GameName;
 using game::WindowId;
 using game::WindowManager;
 
-namespace {
-
-// A puzzle kind for the test: entering a level notes the selection and reports
-// the game as entered, as a real kind's window does.
-struct TestKind {
-  struct Entry {
-    GameMode mode;
-    int num;
-    bool operator==(const Entry&) const = default;
-  };
-  std::vector<Entry> entered;
-  void Register() {
-    game::GameDispatch::Register(GameName::SUDOKU, [this] {
-      entered.push_back({game::GameSltInfo::mode, game::GameSltInfo::num});
-      game::Message::Send(game::MsgType::ENTER_GAME);
-    });
-  }
-};
-
-// The shipped catalogue with three stages in each Sudoku tier.
-void GiveSudokuStages() {
-  auto text = platform::Resources::Instance().Load<platform::TextAsset>("cfg/GameCfg");
-  ASSERT_TRUE(text);
-  auto cfg = platform::ParseJson(text->text, "cfg/GameCfg");
-  ASSERT_TRUE(cfg);
-  for (auto& tier : (*cfg)["arrGameBrief"][static_cast<size_t>(GameName::SUDOKU)]["arrInfos"]) tier["stageNum"] = 3;
-  ASSERT_TRUE(game::LobbyModel::inst().InitGameCfg(platform::DumpJson(*cfg)));
-  game::LobbyModel::inst().UpdateGameShowOrder();
-}
-
-platform::ui::Button* PlayButtonOf(GameName g) {
-  game::MyMainAll* hub = game::MyMainAll::Instance();
-  if (!hub) return nullptr;
-  hub->RefreshPlayButtons();
-  for (const auto& b : hub->playButtons())
-    if (b.game == g) return b.button;
-  return nullptr;
-}
-
-void TapButton(e2e::GameSession& game, platform::ui::Button* button) {
-  auto* rt = button->gameObject()->GetComponent<platform::ui::RectTransform>();
-  ASSERT_NE(rt, nullptr);
-  platform::Rect r = rt->screenRect();
-  game.driver().Tap({r.x + r.w / 2, r.y + r.h / 2});
-}
-
-}  // namespace
+using e2e::TestKind;
 
 TEST(PlayFlowTest, ANewPlayerPlaysFromTheLauncherMenuThroughTheFinishToTheNextStage) {
   e2e::GameSession game;
   ASSERT_TRUE(game.BootToLobby());
-  GiveSudokuStages();
+  e2e::GiveStages(GameName::SUDOKU, 3);
   TestKind kind;
   kind.Register();
 
   // A game without stages has a dead button; Sudoku now has stages.
-  platform::ui::Button* sudoku = PlayButtonOf(GameName::SUDOKU);
+  platform::ui::Button* sudoku = e2e::PlayButtonOf(GameName::SUDOKU);
   ASSERT_NE(sudoku, nullptr);
-  TapButton(game, sudoku);
+  e2e::TapButton(game, sudoku);
   game.driver().StepSeconds(0.3f);
   ASSERT_EQ(kind.entered, (std::vector<TestKind::Entry>{{GameMode::EASY, 1}})) << "a new player joins stage 1";
   EXPECT_FALSE(WindowManager::Opened(WindowId::LOBBY));
@@ -106,9 +61,9 @@ TEST(PlayFlowTest, ANewPlayerPlaysFromTheLauncherMenuThroughTheFinishToTheNextSt
   game::LobbyUtils::GoToLobby();
   game.driver().StepSeconds(0.5f);
   EXPECT_TRUE(WindowManager::Opened(WindowId::LOBBY));
-  sudoku = PlayButtonOf(GameName::SUDOKU);
+  sudoku = e2e::PlayButtonOf(GameName::SUDOKU);
   ASSERT_NE(sudoku, nullptr);
-  TapButton(game, sudoku);
+  e2e::TapButton(game, sudoku);
   game.driver().StepSeconds(0.5f);
   EXPECT_TRUE(WindowManager::Opened(WindowId::LB_GAME_MODE));
   EXPECT_EQ(kind.entered.size(), 2u);

@@ -172,11 +172,11 @@ struct OverlayCase {
 
 TEST_F(HubTest, OverlayButtonsForwardToTheCollectionsWindowsWhenShown) {
   const OverlayCase cases[] = {
-      {"finish next", [](MyMainAll& h, bool on) { h.ShowFinish(on); }, "HubCanvas/FinishScreen/BtnNext", 1, 0, 0, 0, 1, 0},
-      {"finish video", [](MyMainAll& h, bool on) { h.ShowFinish(on); }, "HubCanvas/FinishScreen/BtnVideo", 1, 0, 0, 0, 0, 1},
-      {"all passed", [](MyMainAll& h, bool on) { h.ShowAllPass(on); }, "HubCanvas/AllPassScreen/BtnClose", 0, 1, 0, 0, 0, 0},
-      {"continue ok", [](MyMainAll& h, bool on) { h.ShowContinue(on); }, "HubCanvas/ContinueScreen/BtnOk", 0, 0, 1, 0, 0, 0},
-      {"continue no", [](MyMainAll& h, bool on) { h.ShowContinue(on); }, "HubCanvas/ContinueScreen/BtnNah", 0, 0, 0, 1, 0, 0},
+      {"finish next", [](MyMainAll& h, bool on) { h.ShowFinish(on); }, "HubOverlay/FinishScreen/BtnNext", 1, 0, 0, 0, 1, 0},
+      {"finish video", [](MyMainAll& h, bool on) { h.ShowFinish(on); }, "HubOverlay/FinishScreen/BtnVideo", 1, 0, 0, 0, 0, 1},
+      {"all passed", [](MyMainAll& h, bool on) { h.ShowAllPass(on); }, "HubOverlay/AllPassScreen/BtnClose", 0, 1, 0, 0, 0, 0},
+      {"continue ok", [](MyMainAll& h, bool on) { h.ShowContinue(on); }, "HubOverlay/ContinueScreen/BtnOk", 0, 0, 1, 0, 0, 0},
+      {"continue no", [](MyMainAll& h, bool on) { h.ShowContinue(on); }, "HubOverlay/ContinueScreen/BtnNah", 0, 0, 0, 1, 0, 0},
   };
   for (const OverlayCase& c : cases) {
     SCOPED_TRACE(c.label);

@@ -333,6 +333,16 @@ void MyMainAll::RefreshPlayButtons() {
 
 // ---- the scene's contents
 
+namespace {
+// A little larger than the button below, so none of it shows around the edges.
+constexpr Rect Over(float x, float y, float w, float h) { return {x - 5, y - 5, w + 10, h + 10}; }
+constexpr Rect kFinishVideoRect = Over(30, 928, 280, 104);
+constexpr Rect kFinishNextRect = Over(330, 928, 280, 104);
+constexpr Rect kAllPassCloseRect = Over(330, 758, 240, 88);
+constexpr Rect kContinueNahRect = Over(70, 728, 240, 88);
+constexpr Rect kContinueOkRect = Over(330, 728, 240, 88);
+}  // namespace
+
 GameObject* BuildHub() {
   GameObject* root = GameObject::Create("MyMainAll");
   GameObject* canvasObject = ui::CreateUIObject("HubCanvas", root);
@@ -355,13 +365,17 @@ GameObject* BuildHub() {
   gold->SetText("0");
   GameObject* grid = Box("PlayGrid", menu, {0, kGridTop, platform::kDesignWidth, 940});
 
-  // Overlays over the collection's dialogs (their own buttons do not take touches).
-  GameObject* finish = FullScreen("FinishScreen", canvasObject);
-  GameObject* allPass = FullScreen("AllPassScreen", canvasObject);
-  GameObject* cont = FullScreen("ContinueScreen", canvasObject);
+  // Overlays over the collection's finish, all-passed and continue windows, whose own
+  // content takes no touches: drawn above the toolkit, each button exactly over the
+  // window's button it stands for, so what the player sees is what takes the tap.
+  GameObject* overlayObject = ui::CreateUIObject("HubOverlay", root);
+  overlayObject->AddComponent<ui::Canvas>()->SetAboveGui(true);
+  GameObject* finish = FullScreen("FinishScreen", overlayObject);
+  GameObject* allPass = FullScreen("AllPassScreen", overlayObject);
+  GameObject* cont = FullScreen("ContinueScreen", overlayObject);
 
-  // Toast on top.
-  GameObject* toast = Box("MyTipView", canvasObject, {60, 520, 520, 96});
+  // Toast on top of everything.
+  GameObject* toast = Box("MyTipView", overlayObject, {60, 520, 520, 96});
   auto* toastBg = toast->AddComponent<ui::Image>();
   toastBg->SetSprite("Textures/Hub/toast");
   toastBg->raycastTarget = false;
@@ -384,15 +398,17 @@ GameObject* BuildHub() {
   hub->background_ = bg;
   hub->strip_ = strip;
 
-  PillButton("BtnVideo", finish, {60, 960, 240, 88}, "Textures/Hub/pill_orange", GameText::_("双倍领取"),
+  // Where the windows' buttons sit on the design screen: the finish window's bottom
+  // bar, and the centred all-passed and continue dialogs.
+  PillButton("BtnVideo", finish, kFinishVideoRect, "Textures/Hub/pill_orange", GameText::_("双倍领取"),
              [hub] { hub->BtnFinishVideo(); });
-  PillButton("BtnNext", finish, {340, 960, 240, 88}, "Textures/Hub/pill_teal", GameText::_("继续"),
+  PillButton("BtnNext", finish, kFinishNextRect, "Textures/Hub/pill_teal", GameText::_("继续"),
              [hub] { hub->BtnFinishNext(0); });
-  PillButton("BtnClose", allPass, {200, 960, 240, 88}, "Textures/Hub/pill_teal", GameText::_("继续"),
+  PillButton("BtnClose", allPass, kAllPassCloseRect, "Textures/Hub/pill_teal", GameText::_("继续"),
              [hub] { hub->CloseAllPassBtn(); });
-  PillButton("BtnNah", cont, {60, 900, 240, 88}, "Textures/Hub/pill_orange", GameText::_("不了"),
+  PillButton("BtnNah", cont, kContinueNahRect, "Textures/Hub/pill_orange", GameText::_("不了"),
              [hub] { hub->bntNO_ContinueGame(); });
-  PillButton("BtnOk", cont, {340, 900, 240, 88}, "Textures/Hub/pill_teal", GameText::_("继续"),
+  PillButton("BtnOk", cont, kContinueOkRect, "Textures/Hub/pill_teal", GameText::_("继续"),
              [hub] { hub->bntOK_ContinueGame(); });
 
   auto* tip = toast->AddComponent<MyTipView>();

@@ -1,0 +1,87 @@
+#pragma once
+// What the lobby walks need: a test-only puzzle kind behind the Sudoku card,
+// stages for it in the shipped catalogue, and taps on the real screen.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "e2e/game_session.h"
+#include "framework/core/message.h"
+#include "lobby/game_manager.h"
+#include "lobby/game_slt_info.h"
+#include "lobby/lobby_model.h"
+#include "platform/core/json.h"
+#include "platform/core/resources.h"
+#include "platform/gui/gcomponent.h"
+#include "platform/gui/gobject.h"
+#include "platform/scene/controls.h"
+#include "platform/scene/graphics.h"
+#include "platform/scene/rect_transform.h"
+#include "shell/hub/my_main_all.h"
+
+namespace e2e {
+
+// Entering a level notes the selection and reports the game as entered, as a
+// real kind's window does.
+struct TestKind {
+  struct Entry {
+    game::GameMode mode;
+    int num;
+    bool operator==(const Entry&) const = default;
+  };
+  std::vector<Entry> entered;
+  void Register(game::GameName name = game::GameName::SUDOKU) {
+    game::GameDispatch::Register(name, [this] {
+      entered.push_back({game::GameSltInfo::mode, game::GameSltInfo::num});
+      game::Message::Send(game::MsgType::ENTER_GAME);
+    });
+  }
+};
+
+// The shipped catalogue with `stages` stages in each tier of `name`.
+inline void GiveStages(game::GameName name, int stages) {
+  auto text = platform::Resources::Instance().Load<platform::TextAsset>("cfg/GameCfg");
+  ASSERT_TRUE(text);
+  auto cfg = platform::ParseJson(text->text, "cfg/GameCfg");
+  ASSERT_TRUE(cfg);
+  for (auto& tier : (*cfg)["arrGameBrief"][static_cast<size_t>(name)]["arrInfos"]) tier["stageNum"] = stages;
+  ASSERT_TRUE(game::LobbyModel::inst().InitGameCfg(platform::DumpJson(*cfg)));
+  game::LobbyModel::inst().UpdateGameShowOrder();
+}
+
+inline platform::ui::Button* PlayButtonOf(game::GameName g) {
+  game::MyMainAll* hub = game::MyMainAll::Instance();
+  if (!hub) return nullptr;
+  hub->RefreshPlayButtons();
+  for (const auto& b : hub->playButtons())
+    if (b.game == g) return b.button;
+  return nullptr;
+}
+
+// A finger tap in the middle of a launcher-menu button.
+inline void TapButton(GameSession& game, platform::ui::Button* button) {
+  ASSERT_NE(button, nullptr);
+  auto* rt = button->gameObject()->GetComponent<platform::ui::RectTransform>();
+  ASSERT_NE(rt, nullptr);
+  platform::Rect r = rt->screenRect();
+  game.driver().Tap({r.x + r.w / 2, r.y + r.h / 2});
+}
+
+// A finger tap in the middle of a view of the package UI.
+inline void TapView(GameSession& game, gui::GObject* view) {
+  ASSERT_NE(view, nullptr);
+  game.driver().Tap(view->LocalToGlobal({view->width() / 2, view->height() / 2}));
+}
+
+// The first shown view called `name` under `root` (depth first), or null.
+inline gui::GObject* FindView(gui::GObject* root, const std::string& name) {
+  auto* com = dynamic_cast<gui::GComponent*>(root);
+  if (!root || !root->visible()) return nullptr;
+  if (root->name == name) return root;
+  if (!com) return nullptr;
+  for (int i = 0; i < com->numChildren(); ++i)
+    if (gui::GObject* found = FindView(com->GetChildAt(i), name)) return found;
+  return nullptr;
+}
+
+}  // namespace e2e
