@@ -95,8 +95,11 @@ class ModesTest : public lobby_test::LobbyTest {
         {{WindowId::GAME_UNLOCK, game::WindowClass<FakeGameUnlock, GameName, Callback, Callback>(), blank, true},
          {WindowId::LB_GAME_MODE_UNLOCK, game::WindowClass<FakeModeUnlock, GameName, GameMode, Callback, Callback>(),
           blank, true}});
+    RegisterMore();
     game::WinTool::RegisteWindows();
   }
+  // Further windows a test registers with the ones above.
+  virtual void RegisterMore() {}
 
   void TearDown() override {
     Clean();
