@@ -20,6 +20,7 @@ const char* Usage() {
          "  --prefs FILE        preferences database (default: the user's data folder)\n"
          "  --seed N            seed the random source\n"
          "  --scene NAME        first scene (default: Preload)\n"
+         "  --editor KIND       start in a level editor (plumber)\n"
          "  --report-startup    print the monotonic clock (ns) when the first frame is presented\n"
          "                      and when the lobby scene becomes active\n"
          "  --debug-console     show the developer console (FPS button, log, machine info)\n"
@@ -62,6 +63,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (a == "--script") o.script = *v;
       if (a == "--prefs") o.prefs = *v;
       if (a == "--scene") o.scene = *v;
+    } else if (a == "--editor") {
+      auto* v = value("an editor");
+      if (!v) return std::nullopt;
+      // The developer scenes of the kinds that have an editor.
+      if (*v == "plumber") {
+        o.scene = "PlumberEditor";
+      } else {
+        error = "no editor for \"" + *v + "\" (known: plumber)";
+        return std::nullopt;
+      }
     } else if (a == "--report-startup") {
       o.reportStartup = true;
     } else if (a == "--debug-console") {

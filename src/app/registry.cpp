@@ -7,7 +7,16 @@
 #include "lobby/game_mode_window.h"
 #include "lobby/lobby_utils.h"
 #include "lobby/lobby_window.h"
+#include "modes/plumber/plumber_init.h"
+#include "lobby/scene_portal_window.h"
+#include "progress/achievement_window.h"
+#include "progress/brain_windows.h"
+#include "progress/coin_windows.h"
+#include "progress/mission_window.h"
 #include "progress/progress_services.h"
+#include "progress/roulette_windows.h"
+#include "progress/seven_reward_window.h"
+#include "shell/choose_save_window.h"
 #include "shell/hub/my_main_all.h"
 #include "shell/shell_services.h"
 #include "ui/Lobby/top_bar_views.h"
@@ -27,6 +36,15 @@ void RegisterGame() {
   game::RegisterModeWindows();
   game::RegisterFinishWindows();
   game::RegisterTopBarWindows();
+  game::RegisterLobbyPlainWindows();
+  game::RegisterCloudWindows();
+  game::RegisterCoinWindows();
+  game::RegisterMissionWindows();
+  game::RegisterBrainWindows();
+  game::RegisterRouletteWindows();
+  game::RegisterSevenRewardWindows();
+  game::RegisterAchievementWindows();
+  game::plumber::RegisterPlumber();
   game::RegisterHub();
 }
 

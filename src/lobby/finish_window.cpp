@@ -1,5 +1,7 @@
 #include "lobby/finish_window.h"
 
+#include "progress/coin_windows.h"
+
 #include <any>
 #include <string>
 
@@ -136,12 +138,7 @@ void FinishWindow::OnInit() {
   bind(c->btnHome, [this] { OnHomeClick(); });
   bind(c->btnReplay, [this] { OnReplayClick(); });
   if (c->frmLevel) {
-    c->frmLevel->onReward = [](int coins) {
-      if (openCoinAchieve)
-        openCoinAchieve(coins, kObtainLevelUp);
-      else
-        platform::Log::Warning("FinishWindow: no coin pay-out window for the level-up coins");
-    };
+    c->frmLevel->onReward = [](int coins) { OpenCoinAchieve(coins, static_cast<int>(ObtainType::OT_LEVEL_UP)); };
   }
 
   rewardInfoTimer_ = TimeManager::Add(kRewardInfoDelay, [this] { rewardInfoTimer_ = 0; }, false, this);
@@ -251,7 +248,7 @@ void FinishWindow::OnVideoClose(bool rwd, FinishVideoType finishVideoType) {
   OnJoinNextStage(true);
   if (!rwd) return;
   if (finishVideoType == FinishVideoType::GIVE_COIN) {
-    if (openCoinAchieve) openCoinAchieve(kVideoRewardCoins, kObtainFinishVideo);
+    OpenCoinAchieve(kVideoRewardCoins, static_cast<int>(ObtainType::OT_FINISH_VIDEO));
   } else {
     WindowManager::Open(WindowId::ROULETTE3);
   }

@@ -55,12 +55,6 @@ class FinishWindow : public WindowExtend {
 
   // The open finish window, none when closed.
   static inline FinishWindow* _instance = nullptr;
-  // Pays coins through the coin pay-out window (COIN_ACHIEVE with the amount and the
-  // reason, an ObtainType value): the level frame's reward button and the video
-  // reward. Filled by the layer that owns that window; unset: a Warning.
-  static inline std::function<void(int coins, int obtainType)> openCoinAchieve;
-  static constexpr int kObtainFinishVideo = 4;
-  static constexpr int kObtainLevelUp = 9;
   static constexpr int kVideoRewardCoins = 25;
 
   FinishWindow(GameName gameName, int gameSecondRecord, int64_t gameLevel, int64_t gameStage, int oldLevel,

@@ -86,7 +86,7 @@ void GameModeWindow::InitView() {
   if (_frmGameMode->ctrlShowExtend) _frmGameMode->ctrlShowExtend->SetSelectedIndex(_basicGame != _extendGame ? 1 : 0);
   RefreshTabs();
   if (_frmGameMode->frmTitle) _frmGameMode->frmTitle->InitTitle(LobbyUtils::GetGameName(GameSltInfo::name), 0);
-  for (UITabPageBtn* tab : {_frmGameMode->btnBasic, _frmGameMode->btnExtend})
+  for (UITitlePageBtn* tab : {_frmGameMode->btnBasic, _frmGameMode->btnExtend})
     if (tab && tab->title2) tab->title2->SetText(tab->title());
 
   _idxScroll2View = 0;
@@ -101,7 +101,7 @@ void GameModeWindow::InitView() {
     list->scrollItemToViewOnClick = false;
     list->itemRenderer = [this](int index, gui::GObject* row) { RenderGameModeList(index, row); };
   }
-  for (UITabPageBtn* tab : {_frmGameMode->btnBasic, _frmGameMode->btnExtend})
+  for (UITitlePageBtn* tab : {_frmGameMode->btnBasic, _frmGameMode->btnExtend})
     if (tab) theme_.Follow(tab->ctrlTheme);
   theme_.Follow(nullptr);  // listens even without tabs: the rows are rendered again on a change
   theme_.OnChange([this] { RefreshTheme(); });

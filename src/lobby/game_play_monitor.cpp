@@ -7,16 +7,30 @@
 #include "lobby/lobby_utils.h"
 #include "lobby/stage_model.h"
 #include "platform/core/application.h"
+#include "platform/core/log.h"
 #include "progress/char_model.h"
+#include "progress/mission_manager.h"
 
 namespace game {
 namespace {
+
+void CountForMissions(int type, int count, GameName game, const std::string& key) {
+  if (!IsMissionCheckType(type)) {
+    platform::Log::Error("GamePlayMonitor: no mission counts check type " + std::to_string(type));
+    return;
+  }
+  MissionManager::AddCheckCount(static_cast<MissionCheckType>(type), count, game, key);
+}
 
 void CountMission(int type, GameName game, const std::string& key) {
   if (GamePlayMonitor::addMissionCheckCount) GamePlayMonitor::addMissionCheckCount(type, 1, game, key);
 }
 
 }  // namespace
+
+GamePlayMonitor::MissionCount GamePlayMonitor::addMissionCheckCount = CountForMissions;
+
+void GamePlayMonitor::RestoreServices() { addMissionCheckCount = CountForMissions; }
 
 void GamePlayMonitor::GameStart() {
   CancelPendingFinish();

@@ -25,10 +25,11 @@ class GamePlayMonitor {
   static int undoCount() { return _undoCnt; }
   static bool finishPending() { return finishTimer_ != 0; }
 
-  // Mission counting (check type number, count, game, mission level key), set by
-  // the missions at registration.
-  static inline std::function<void(int checkType, int count, GameName game, const std::string& key)>
-      addMissionCheckCount;
+  // Mission counting (check type number, count, game, mission level key): the
+  // missions by default; a test may listen in instead and restore it afterwards.
+  using MissionCount = std::function<void(int checkType, int count, GameName game, const std::string& key)>;
+  static MissionCount addMissionCheckCount;
+  static void RestoreServices();
 
   // Mission check types counted here.
   static constexpr int COMPLETE_LEVEL_UNUSE_TIP = 3;

@@ -19,8 +19,9 @@ struct LobbyServices {
   static inline std::function<void(GameName, GameMode, int unlockCount)> saveModeUnlockCountRemote;
   static inline std::function<void(GameName, const StageRecord&)> saveStageRecordRemote;
   static inline std::function<void(GameName, int level, int stage)> deleteStageRecordRemote;
-  // Whether the seven-day reward is due now. Unset: never.
-  static inline std::function<bool()> sevenRewardDue;
+  // Whether the seven-day reward is due now: the reward's own gate by default (a
+  // test may put its own in; Clear puts the gate back). Emptied: never.
+  static std::function<bool()> sevenRewardDue;
 
   static std::optional<std::vector<int>> RemoteGameOrder() {
     return remoteGameOrder ? remoteGameOrder() : std::nullopt;
@@ -36,14 +37,8 @@ struct LobbyServices {
   }
   static bool SevenRewardDue() { return sevenRewardDue ? sevenRewardDue() : false; }
 
-  // Unsets every hook (tests).
-  static void Clear() {
-    remoteGameOrder = nullptr;
-    saveModeUnlockCountRemote = nullptr;
-    saveStageRecordRemote = nullptr;
-    deleteStageRecordRemote = nullptr;
-    sevenRewardDue = nullptr;
-  }
+  // Unsets the shell's hooks and puts the reward's gate back (tests).
+  static void Clear();
 };
 
 }  // namespace game

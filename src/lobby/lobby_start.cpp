@@ -17,9 +17,26 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/groot.h"
 #include "platform/gui/relations.h"
+#include "progress/brain_model.h"
 #include "progress/char_model.h"
+#include "progress/mission_manager.h"
 
 namespace game {
+
+namespace {
+void InitMissions() { MissionManager::Init(); }
+void InitBrainValue() { BrainModel::inst().InitBrainValue(LobbyModel::inst()); }
+}  // namespace
+
+std::function<void()> LobbyStartServices::initMissions = InitMissions;
+std::function<void()> LobbyStartServices::initBrainValue = InitBrainValue;
+std::function<std::shared_ptr<gui::GComponent>()> LobbyStartServices::createBanner;
+
+void LobbyStartServices::Clear() {
+  initMissions = InitMissions;
+  initBrainValue = InitBrainValue;
+  createBanner = nullptr;
+}
 
 using platform::Prefs;
 

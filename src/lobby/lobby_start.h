@@ -11,18 +11,15 @@ class GComponent;
 
 namespace game {
 
-// What the lobby start asks of the layers built on it. Unset hooks are skipped
-// (no missions, no brain profile, no banner strip).
+// What the lobby start asks of the services beside it: the missions, the brain
+// profile, the bottom banner strip. Each starts as its real owner; a test may put
+// its own in and Clear puts the owners back. An emptied one is skipped.
 struct LobbyStartServices {
-  static inline std::function<void()> initMissions;
-  static inline std::function<void()> initBrainValue;
+  static std::function<void()> initMissions;
+  static std::function<void()> initBrainValue;
   // Builds the bottom banner strip view.
-  static inline std::function<std::shared_ptr<gui::GComponent>()> createBanner;
-  static void Clear() {
-    initMissions = nullptr;
-    initBrainValue = nullptr;
-    createBanner = nullptr;
-  }
+  static std::function<std::shared_ptr<gui::GComponent>()> createBanner;
+  static void Clear();
 };
 
 // The start object of the "Lobby" scene. When created it loads the catalogue,

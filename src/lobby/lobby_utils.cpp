@@ -22,6 +22,7 @@
 #include "platform/core/world.h"
 #include "platform/gui/groot.h"
 #include "progress/char_model.h"
+#include "progress/roulette_windows.h"
 
 namespace game {
 namespace {
@@ -71,7 +72,7 @@ const std::vector<WindowId>& LobbyUtils::lstInLobbyWindowIds() {
 
 void LobbyUtils::GoToLobby() {
   LeaveLevel();
-  Run(resetRouletteVideoCount);
+  ResetRouletteVideoCount();
   Message::Send(MsgType::SHOW_GAME_THEME_EFFECT);
   if (!InLobbyScene()) {
     LoadScene("Lobby");
@@ -138,7 +139,7 @@ void LobbyUtils::JoinGame(int stageNum, GameMode mode, GameName name, bool fromV
   if (stageNum != -1) GameSltInfo::num = stageNum;
   if (name != GameName::DEF) GameSltInfo::name = name;
   if (mode != GameMode::DEF) GameSltInfo::mode = mode;
-  Run(resetRouletteTryCount);
+  ResetRouletteTryCount();
   SaveLastPlayGame(GameSltInfo::num, GameSltInfo::mode, GameSltInfo::name);
   SaveLastEnterGame(GameSltInfo::mode, GameSltInfo::name);
   GameManager::inst().ChangeGame(GameSltInfo::name, fromVideoClose);

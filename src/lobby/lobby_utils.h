@@ -78,10 +78,6 @@ class LobbyUtils {
 
   static constexpr const char* NEED_SHOW_GAME_OPEN = "NeedShowGameOpen";
 
-  // Reset hooks of the reward layer, set by it at registration.
-  static inline Callback resetRouletteVideoCount;
-  static inline Callback resetRouletteTryCount;
-
  private:
   static void StoreNeedShowGameOpen(const std::vector<GameName>& list);
   static inline TimerId allPassTimer_ = 0;

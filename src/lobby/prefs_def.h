@@ -47,9 +47,13 @@ struct PrefsDef {
   static constexpr const char* TIPS_CNT = "tipsCnt";
   static constexpr const char* AD_TO_TIPS_CNT = "adToTipsCnt";
   static constexpr const char* FREE_TIPS_USED_CNT = "freeTipsUsedCnt";
+  // Coins a pay-out window has shown but not paid yet (JSON), paid at the next start.
+  static constexpr const char* PENDING_COIN_ACHIEVE = "PendingCoinAchieve";
   static constexpr const char* DAILY_DATA = "dailyData";
   static constexpr const char* LAST_REWARD_TIME = "lastRewardTime";
   static constexpr const char* REWARD_DAY_COUNT = "rewardDayCount";
+  // "yyyy-MM-dd" of the last seven-day claim (lastRewardTime keeps only the day of the year).
+  static constexpr const char* LAST_REWARD_DATE = "lastRewardDate";
   static constexpr const char* ONLINE_REWARD_TIME = "onlineRewardTime";
   static constexpr const char* LB_LOGIN_RWD = "lbLoginRwd";
   static constexpr const char* IS_SCORED = "isScored";

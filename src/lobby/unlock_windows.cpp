@@ -14,9 +14,17 @@
 #include "platform/gui/gtextfield.h"
 #include "platform/gui/transition.h"
 #include "progress/char_model.h"
+#include "progress/mission_manager.h"
 #include "ui/Lobby/finish_views.h"
 
 namespace game {
+
+namespace {
+void CountModeUnlock(GameName game) { MissionManager::AddCheckCount(MissionCheckType::UNLOCK_MODE, 1, game, ""); }
+}  // namespace
+
+std::function<void(GameName)> UnlockHooks::modeUnlocked = CountModeUnlock;
+void UnlockHooks::Clear() { modeUnlocked = CountModeUnlock; }
 namespace {
 
 void Run(const std::function<void()>& fn) {

@@ -13,11 +13,12 @@ class UIGameModeUnlockFrame;
 class UIGameOpenFrame;
 class UIExtendGameActiveFrame;
 
-// What the unlock flows tell other layers. Unset hooks are skipped.
+// What the unlock flows tell the services beside them: the missions by default; a
+// test may listen in instead, and Clear puts the missions back.
 struct UnlockHooks {
   // A tier was bought: the missions count UNLOCK_MODE once for the game.
-  static inline std::function<void(GameName)> modeUnlocked;
-  static void Clear() { modeUnlocked = nullptr; }
+  static std::function<void(GameName)> modeUnlocked;
+  static void Clear();
 };
 
 // GAME_UNLOCK: buy a locked game, or try its first stages. Arguments: the game, the

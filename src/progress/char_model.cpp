@@ -155,6 +155,11 @@ int CharModel::AddGold(int num) {
   return gold - before;
 }
 
+int CharModel::AcceptableGold(int num) const {
+  if (num < 0 || num >= ADD_GOLD_LIMIT || gold > GOLD_CEILING) return 0;
+  return num;
+}
+
 int CharModel::UseGold(int useNum) {
   if (useNum < 0) {
     Log::Warning("negative spend refused: " + std::to_string(useNum));

@@ -112,6 +112,9 @@ class CharModel : public ModelBase {
   // amount of ADD_GOLD_LIMIT or more, or a balance above GOLD_CEILING (both logged as
   // warnings). Returns the coins really added, so a caller shows only what was paid.
   int AddGold(int num);
+  // The coins AddGold(num) would add now (0 when it would refuse), without adding them
+  // or logging; a pay-out shows this amount.
+  int AcceptableGold(int num) const;
   // Spends coins; the balance does not drop below 0. A negative amount is refused
   // with a warning. Returns the coins really taken.
   int UseGold(int useNum);

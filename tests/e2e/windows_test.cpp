@@ -6,6 +6,9 @@
 #include <string>
 
 #include "e2e/game_session.h"
+#include "lobby/game_cfg.h"
+#include "progress/coin_windows.h"
+#include "platform/core/json.h"
 #include "framework/core/theme_source.h"
 #include "progress/char_model.h"
 #include "framework/window/window_id.h"
@@ -23,6 +26,11 @@ using game::WindowManager;
 namespace {
 
 // Arguments of the windows whose constructors need some.
+bool IsPlayWindow(WindowId id) {
+  return id == WindowId::PLUMBER_MAIN || id == WindowId::SUDOKU || id == WindowId::SUDOKU_TIP ||
+         id == WindowId::SUDOKU_STOP;
+}
+
 WindowArgs ArgsFor(WindowId id) {
   switch (id) {
     case WindowId::ASK: return {std::string("Restart this level?")};
@@ -34,6 +42,11 @@ WindowArgs ArgsFor(WindowId id) {
       return {game::GameName::SUDOKU, game::GameMode::NORMAL, std::function<void()>(), std::function<void()>()};
     case WindowId::LB_EXTEND_GAME_ACTIVE: return {game::GameName::ONE_LINE, false};
     case WindowId::GAME_OPEN: return {game::GameName::SUDOKU};
+    case WindowId::ROULETTE_REWARD: return {0};
+    case WindowId::COIN_ACHIEVE: return {10, game::ObtainType::OT_FREE_COIN};
+    case WindowId::BRAIN_ADD_EFFECT: return {game::BrainType::LOGIC};
+    case WindowId::LB_CHOOSE_SAVE:
+      return {platform::Json::object({{"gold", 5}}), std::map<game::GameName, int>{{game::GameName::SUDOKU, 2}}, 5};
     default: return {};
   }
 }
@@ -88,7 +101,9 @@ TEST_F(WindowsTest, EveryRegisteredWindowOpensAndClosesCleanly) {
   for (int n = 0; n <= 64; ++n) {
     const auto id = static_cast<WindowId>(n);
     // The start-up cover hands over to the lobby when it opens: the start-up tests cover it.
-    if (!WindowManager::IsRegistered(id) || id == WindowId::PRELOAD) continue;
+    // A puzzle kind's play window opens from its start-up with a loaded level: the kind's
+    // own tests and the end-to-end plays cover it.
+    if (!WindowManager::IsRegistered(id) || id == WindowId::PRELOAD || IsPlayWindow(id)) continue;
     ++registered;
     SCOPED_TRACE(game::ToString(id));
     platform::LogCapture log;
@@ -102,6 +117,12 @@ TEST_F(WindowsTest, EveryRegisteredWindowOpensAndClosesCleanly) {
     }
     WindowManager::CloseAllWindow();
     game.driver().Step();
+    // A pay-out pays when it goes, by any route, and sends its coins flying.
+    if (id == WindowId::COIN_ACHIEVE) {
+      EXPECT_TRUE(WindowManager::Opened(WindowId::COIN_MOVE));
+      WindowManager::CloseAllWindow();
+      game.driver().Step();
+    }
     EXPECT_FALSE(WindowManager::HasWindowOpened());
     for (const auto& line : log.lines())
       if (line.level >= platform::LogLevel::Warning) ADD_FAILURE() << line.text;

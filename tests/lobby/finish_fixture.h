@@ -16,6 +16,7 @@
 #include "framework/window/win_tool.h"
 #include "framework/window/window_manager.h"
 #include "lobby/finish_window.h"
+#include "progress/coin_windows.h"
 #include "lobby/lobby_test_support.h"
 #include "lobby/lobby_utils.h"
 #include "lobby/unlock_windows.h"
@@ -64,6 +65,7 @@ class FinishTest : public lobby_test::LobbyTest {
     Clean();
     game::RegisterFrameworkWindows();
     game::RegisterFinishWindows();
+    game::RegisterCoinWindows();
     std::vector<game::WinTool::Window> standIns;
     for (WindowId id : {WindowId::LOBBY, WindowId::LB_GAME_MODE, WindowId::LB_GAME_STAGE, WindowId::ROULETTE3})
       standIns.push_back({id, game::WindowClass<StandIn>(), EmptyView(), true});
@@ -82,7 +84,6 @@ class FinishTest : public lobby_test::LobbyTest {
     game::TimeManager::ClearInvoke();
     game::LobbyUtils::CancelPendingAllPass();
     game::FinishOverlay::Reset();
-    game::FinishWindow::openCoinAchieve = nullptr;
     game::UnlockHooks::Clear();
     game::LangueModel::inst().ChangeLangue("en_US");
   }

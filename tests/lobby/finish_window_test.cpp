@@ -93,10 +93,12 @@ TEST_F(FinishWindowTest, ALevelUpFillsTheOldRowThenSwitchesAndFillsTheNewOne) {
   EXPECT_FALSE(level->animating());
 
   // The reward button hands the level-up's coins to the pay-out window.
-  std::vector<std::pair<int, int>> paid;
-  FinishWindow::openCoinAchieve = [&](int coins, int type) { paid.push_back({coins, type}); };
   level->btnReward->FireClick();
-  EXPECT_EQ(paid, (std::vector<std::pair<int, int>>{{7, FinishWindow::kObtainLevelUp}}));
+  Step(0.1f);
+  auto* payout = dynamic_cast<game::CoinAchieveWindow*>(game::WindowManager::Get(WindowId::COIN_ACHIEVE));
+  ASSERT_NE(payout, nullptr);
+  EXPECT_EQ(payout->requested(), 7);
+  EXPECT_EQ(payout->type(), game::ObtainType::OT_LEVEL_UP);
 }
 
 TEST_F(FinishWindowTest, AReplayWithoutNewExperienceLeavesTheBarStill) {

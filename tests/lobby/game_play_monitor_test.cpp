@@ -40,7 +40,7 @@ class PlayMonitorTest : public lobby_test::LobbyTest {
   void TearDown() override {
     GamePlayMonitor::CancelPendingFinish();
     LobbyUtils::CancelPendingAllPass();
-    GamePlayMonitor::addMissionCheckCount = nullptr;
+    GamePlayMonitor::RestoreServices();
     TimeManager::ClearInvoke();
     WindowManager::Clear();
     LobbyTest::TearDown();

@@ -117,7 +117,6 @@ std::vector<ItemRow> BoundItems() {
        {Ctrl("ctrlShowExtend", onOff), Child<GList>("lstGameMode"), Child<GButton>("btnBasic"),
         Child<GButton>("btnExtend"), Child<GTextField>("btnBasic.title2"), Child<GComponent>("frmTitle"),
         Trans("xiahua1"), Trans("xiahua2")}},
-      {"TabPageBtn", {self(), Ctrl("ctrlFlip", onOff), Theme(), Child<GTextField>("title"), Child<GTextField>("title2")}},
       {"GameModeRender",
        {self(), Ctrl("ctrlMode", kTiers), Ctrl("ctrlLockState", {"Unlock", "Lock", "CanTry"}),
         Ctrl("ctrlAllPassed", onOff), Theme(), Child<GLoader>("imgBg"), Child<GImage>("imgPgBg"),

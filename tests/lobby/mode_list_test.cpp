@@ -75,7 +75,7 @@ class ModeListTest : public ModesTest {
 
 TEST_F(ModeListTest, ViewsBindTheShippedPackage) {
   game::DeclareModeBindings();
-  const std::set<std::string> mine{"LobbyTitleCom",  "TabPageBtn",       "GameModeRender",        "GameModeFrame",
+  const std::set<std::string> mine{"LobbyTitleCom",  "GameModeRender",        "GameModeFrame",
                                    "GameStageFrame", "StageListHolder",  "StageListRender",       "StageRender",
                                    "StageLevelIcon", "StageLevelTipCom", "StageLevelTipComHolder", "StageRenderAniTmp",
                                    "StarBar",        "StarCom"};

@@ -28,7 +28,7 @@ TEST_F(PlainViewsTest, ViewsBindTheShippedPackage) {
   int checked = 0;
   for (const auto& d : gui::PackageChecker::declarations()) {
     const bool mine = d.package == "Lobby" &&
-                      (d.item == "BtnNextLevel" || d.item == "BtnPreLevel" || d.item == "ColorBg" ||
+                      (d.item == "BtnNextLevel" || d.item == "BtnDoubleEffect" || d.item == "BtnPreLevel" || d.item == "ColorBg" ||
                        d.item == "RadiusColorBg" || d.item == "CanvasGiftBox" || d.item == "GetCoinTipFrame" ||
                        d.item == "SliderButton" || d.item == "ModeRender" || d.item == "ScenePortalFrame");
     if (!mine) continue;
@@ -36,7 +36,7 @@ TEST_F(PlainViewsTest, ViewsBindTheShippedPackage) {
     const auto problems = gui::PackageChecker::Check(d.package, d.item, d.bindings);
     EXPECT_TRUE(problems.empty()) << gui::PackageChecker::Describe(problems);
   }
-  EXPECT_EQ(checked, 9);
+  EXPECT_EQ(checked, 10);
 }
 
 TEST_F(PlainViewsTest, TheTierRowOpensNothingUntilItHoldsATier) {

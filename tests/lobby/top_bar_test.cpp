@@ -17,20 +17,6 @@
 namespace game {
 namespace {
 
-// The bar's layout as game windows place it, over the shipped Common buttons.
-constexpr const char* kBarPackage = R"(<package name="TopBarProbe" id="tbp00001" depends="Common">
-  <component name="TopAreaFrame" id="tb01" size="640,160">
-    <controller name="ctrlTheme" pages="NORMAL,CHRISTMAS,NIGHT"/>
-    <controller name="ctrlShowRoulette" pages="0,1"/>
-    <graph name="imgBangs" size="640,60" shape="rect" fill="#3EB9AE"/>
-    <text name="txtLevel" xy="200,70" size="240,60" fontSize="36" text="0-0"/>
-    <component name="btnBack" src="ui://Common/BtnBack" xy="10,76"/>
-    <component name="btnNextLevel" src="ui://Common/BtnCommon" xy="300,76"/>
-    <component name="btnMenu" src="ui://Common/BtnClose" xy="560,76"/>
-    <component name="btnMission" src="ui://Common/BtnClose" xy="460,76"/>
-  </component>
-</package>)";
-
 class TopBarTest : public test::CommonUiTest {
  protected:
   void SetUp() override {
@@ -38,9 +24,7 @@ class TopBarTest : public test::CommonUiTest {
     Models();
     ASSERT_TRUE(LobbyModel::inst().InitGameCfg(platform::DumpJson(lobby_test::Catalogue())));
     ASSERT_NE(gui::UIPackage::AddPackage("Ui/Common"), nullptr);
-    ASSERT_NE(gui::UIPackage::AddPackageFromText(kBarPackage, "Ui/TopBarProbe"), nullptr);
-    gui::UIObjectFactory::SetPackageItemExtension("ui://TopBarProbe/TopAreaFrame",
-                                                  [] { return gui::GObject::Create<UITopAreaFrame>(); });
+    BindTopBarViews();
     for (WindowId id : {WindowId::LB_GAME_STAGE, WindowId::LB_GAME_MODE})
       WindowManager::Add(
           id, "Lobby",
@@ -70,7 +54,7 @@ class TopBarTest : public test::CommonUiTest {
     GameSltInfo::num = num;
   }
   UITopAreaFrame* Build() {
-    bar = std::dynamic_pointer_cast<UITopAreaFrame>(gui::UIPackage::CreateObject("TopBarProbe", "TopAreaFrame"));
+    bar = UITopAreaFrame::CreateInstance();
     EXPECT_NE(bar, nullptr);
     if (bar) gui::GRoot::inst().AddChild(bar);
     return bar.get();

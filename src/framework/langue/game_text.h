@@ -130,6 +130,7 @@ namespace game {
   X(SUDOKU_27, "而 {0} 刚好在这{1}格的关联 {2} 。") \
   X(SUDOKU_28, "观察 {0} 候选数 {1} 形成了 {2}。") \
   X(SUDOKU_29, "因此应该排除红色标注的候选数。") \
+  X(SUDOKU_LIST_SEPARATOR, "、") \
   /* Other texts */ \
   X(TANGRAM_1, "{0} Pieces") \
   X(TANGRAM_2, "Beginner") \

@@ -62,6 +62,7 @@ void GameInit::Awake() {
     platform::Prefs::SetString(FIRST_AWAKE_TIME, std::to_string(TimeTool::UtcSecond()));
   }
   StartupHooks::Run(StartupHooks::initBetaUser);
+  StartupHooks::Run(StartupHooks::payPendingRewards);
   StartupHooks::Run(StartupHooks::initNpc);
   if (platform::Application* app = platform::Application::Current()) app->SetMultiTouch(false);
   if (!CommonAssets::inst) {

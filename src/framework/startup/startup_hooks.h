@@ -12,6 +12,8 @@ struct StartupHooks {
   static inline std::function<void()> markFirstAwake;
   static inline std::function<void()> initBetaUser;
   static inline std::function<void()> initNpc;
+  // Pays what the previous run had promised but not yet paid (a pay-out left open).
+  static inline std::function<void()> payPendingRewards;
   static inline std::function<void()> notificationInit;
   // On pause (not on resume) and at quit.
   static inline std::function<void()> notificationCheck;
@@ -20,7 +22,7 @@ struct StartupHooks {
   static inline std::function<void()> resetRatePrompt;
 
   static void Reset() {
-    initDailyData = markFirstAwake = initBetaUser = initNpc = nullptr;
+    initDailyData = markFirstAwake = initBetaUser = initNpc = payPendingRewards = nullptr;
     notificationInit = notificationCheck = hideAllAds = resetRatePrompt = nullptr;
   }
   static void Run(const std::function<void()>& hook) {

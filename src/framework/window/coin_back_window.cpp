@@ -10,6 +10,8 @@ namespace game {
 
 CoinBackWindow::CoinBackWindow() { fitType = FitScreen::FullScreen; }
 
+gui::GComponent* CoinBackWindow::coinBar() const { return _modalBG ? _modalBG->frmCoin : nullptr; }
+
 void CoinBackWindow::OnInit() {
   WindowExtend::OnInit();
   auto bg = UICoinBackModalBG::CreateInstance();

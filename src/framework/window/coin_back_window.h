@@ -13,6 +13,10 @@ class CoinBackWindow : public WindowExtend {
   CoinBackWindow();
 
   UICoinBackModalBG* modalBG() const { return _modalBG; }
+  // The coin bar (item "CoinCom"). The meta-game library binds that item to its coin
+  // counter, which shows and follows the balance by itself; without that binding it
+  // is a plain view.
+  gui::GComponent* coinBar() const;
 
  protected:
   void OnInit() override;

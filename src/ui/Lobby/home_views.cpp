@@ -3,6 +3,8 @@
 #include <string>
 
 #include "framework/core/message.h"
+#include "progress/brain_model.h"
+#include "progress/mission_manager.h"
 #include "framework/sound/sound_paths.h"
 #include "framework/sound/sound_tool.h"
 #include "framework/window/window_manager.h"
@@ -24,6 +26,18 @@
 #include "ui/Common/view_binding.h"
 
 namespace game {
+
+namespace {
+bool AnyMissionReward() { return MissionManager::HasRewardMission(); }
+int BrainTotal() { return BrainModel::inst().totalBrainValue; }
+}  // namespace
+
+std::function<bool()> HomeServices::hasRewardMission = AnyMissionReward;
+std::function<int()> HomeServices::totalBrainValue = BrainTotal;
+void HomeServices::Clear() {
+  hasRewardMission = AnyMissionReward;
+  totalBrainValue = BrainTotal;
+}
 
 using gui::Binding;
 

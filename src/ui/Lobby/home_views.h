@@ -23,17 +23,15 @@ namespace game {
 class LobbyModel;
 class UIBtnLangueSelect;
 
-// What the home views ask of the mission and brain layers. Unset: no reward
-// mission, a brain total of 0.
+// What the home views ask of the missions and the brain profile: their real owners
+// by default; a test may put its own in, and Clear puts the owners back. Emptied: no
+// reward mission, a brain total of 0.
 struct HomeServices {
-  static inline std::function<bool()> hasRewardMission;
-  static inline std::function<int()> totalBrainValue;
+  static std::function<bool()> hasRewardMission;
+  static std::function<int()> totalBrainValue;
   static bool HasRewardMission() { return hasRewardMission ? hasRewardMission() : false; }
   static int TotalBrainValue() { return totalBrainValue ? totalBrainValue() : 0; }
-  static void Clear() {
-    hasRewardMission = nullptr;
-    totalBrainValue = nullptr;
-  }
+  static void Clear();
 };
 
 // ---- small buttons of the home page

@@ -60,7 +60,7 @@ void UILobbyTitleCom::HandleDispose() {
 
 // ---- tabs and rows
 
-void UITabPageBtn::ConstructFromXML(const pugi::xml_node& xml) {
+void UITitlePageBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
   ctrlFlip = GetController("ctrlFlip");
   title2 = GetChild<gui::GTextField>("title2");
@@ -97,8 +97,8 @@ void UIGameModeFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
   ctrlShowExtend = GetController("ctrlShowExtend");
   lstGameMode = GetChild<gui::GList>("lstGameMode");
-  btnBasic = GetChild<UITabPageBtn>("btnBasic");
-  btnExtend = GetChild<UITabPageBtn>("btnExtend");
+  btnBasic = GetChild<UITitlePageBtn>("btnBasic");
+  btnExtend = GetChild<UITitlePageBtn>("btnExtend");
   frmTitle = GetChild<UILobbyTitleCom>("frmTitle");
   xiahua1 = GetTransition("xiahua1");
   xiahua2 = GetTransition("xiahua2");
@@ -110,7 +110,7 @@ void BindModeViews() {
   BindView<UILobbyTitleCom>();
   BindView<UIGameModeFrame>();
   BindView<UIGameModeRender>();
-  BindView<UITabPageBtn>();
+  BindView<UITitlePageBtn>();
 }
 
 void DeclareModeViewBindings() {
@@ -121,8 +121,9 @@ void DeclareModeViewBindings() {
     tiers.emplace_back(t);
   DeclareView<UILobbyTitleCom>({ThemeController(), Binding::Child<gui::GGraph>("imgBangs"),
                                 Binding::Child<gui::GTextField>("lblTitle"), Binding::Child<UIBtnBack>("btnBack")});
-  DeclareView<UITabPageBtn>(
-      {ThemeController(), Binding::Controller("ctrlFlip", onOff), Binding::Child<gui::GTextField>("title2")});
+  const std::vector<Binding> tab{ThemeController(), Binding::Controller("ctrlFlip", onOff),
+                                 Binding::Child<gui::GTextField>("title2")};
+  DeclareView<UITitlePageBtn>(tab);
   DeclareView<UIGameModeRender>(
       {ThemeController(), Binding::Controller("ctrlMode", tiers),
        Binding::Controller("ctrlLockState", {"Unlock", "Lock", "CanTry"}), Binding::Controller("ctrlAllPassed", onOff),
@@ -133,7 +134,7 @@ void DeclareModeViewBindings() {
        Binding::Transition("jiesuo"), Binding::Transition("xingzhang"), Binding::Transition("jinru"),
        Binding::Transition("tuichu")});
   DeclareView<UIGameModeFrame>({Binding::Controller("ctrlShowExtend", onOff), Binding::Child<gui::GList>("lstGameMode"),
-                                Binding::Child<UITabPageBtn>("btnBasic"), Binding::Child<UITabPageBtn>("btnExtend"),
+                                Binding::Child<UITitlePageBtn>("btnBasic"), Binding::Child<UITitlePageBtn>("btnExtend"),
                                 Binding::Child<UILobbyTitleCom>("frmTitle"), Binding::Transition("xiahua1"),
                                 Binding::Transition("xiahua2")});
 }

@@ -47,11 +47,11 @@ class UILobbyTitleCom : public ThemedView<gui::GComponent> {
 };
 
 // A tab of the mode list (radio look; `title2` is the selected face's copy of the title).
-class UITabPageBtn : public ThemedView<gui::GButton> {
+class UITitlePageBtn : public ThemedView<gui::GButton> {
  public:
-  static constexpr const char* URL = "ui://Lobby/TabPageBtn";
-  static std::shared_ptr<UITabPageBtn> CreateInstance() {
-    return gui::UIPackage::CreateObjectFromURL<UITabPageBtn>(URL);
+  static constexpr const char* URL = "ui://Common/TitlePageBtn";
+  static std::shared_ptr<UITitlePageBtn> CreateInstance() {
+    return gui::UIPackage::CreateObjectFromURL<UITitlePageBtn>(URL);
   }
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlFlip = nullptr;
@@ -99,8 +99,8 @@ class UIGameModeFrame : public gui::GComponent {
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlShowExtend = nullptr;
   gui::GList* lstGameMode = nullptr;
-  UITabPageBtn* btnBasic = nullptr;
-  UITabPageBtn* btnExtend = nullptr;
+  UITitlePageBtn* btnBasic = nullptr;
+  UITitlePageBtn* btnExtend = nullptr;
   UILobbyTitleCom* frmTitle = nullptr;
   gui::Transition* xiahua1 = nullptr;
   gui::Transition* xiahua2 = nullptr;

@@ -29,6 +29,11 @@ void UIBtnPreLevel::ConstructFromXML(const pugi::xml_node& xml) {
   ctrlState = GetController("ctrlState");
 }
 
+void UIBtnDoubleEffect::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GButton::ConstructFromXML(xml);
+  liugaung = GetTransition("liugaung");
+}
+
 void UIColorBg::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
   ctrlColor = GetController("ctrlColor");
@@ -99,6 +104,7 @@ namespace detail {
 void BindPlainViews() {
   BindView<UIBtnNextLevel>();
   BindView<UIBtnPreLevel>();
+  BindView<UIBtnDoubleEffect>();
   BindView<UIColorBg>();
   BindView<UIRadiusColorBg>();
   BindView<UICanvasGiftBox>();
@@ -115,6 +121,7 @@ void DeclarePlainViewBindings() {
                                        "MASTER2", "MODE10", "MODE11", "MODE12", "MODE13", "MODE14", "MODE15"};
   DeclareView<UIBtnNextLevel>({Binding::Controller("ctrlState", onOff)});
   DeclareView<UIBtnPreLevel>({Binding::Controller("ctrlState", onOff)});
+  DeclareView<UIBtnDoubleEffect>({Binding::Transition("liugaung")});
   DeclareView<UIColorBg>({Binding::Controller("ctrlColor", colours), Binding::Child<gui::GGraph>("imgBG")});
   DeclareView<UIRadiusColorBg>({Binding::Controller("ctrlColor", colours), Binding::Child<gui::GLoader>("imgBg")});
   DeclareView<UICanvasGiftBox>({Binding::Child<gui::GGraph>("canvas")});

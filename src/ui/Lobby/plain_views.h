@@ -32,6 +32,13 @@ class UIBtnPreLevel : public gui::GButton {
   gui::Controller* ctrlState = nullptr;
 };
 
+class UIBtnDoubleEffect : public gui::GButton {
+ public:
+  static constexpr const char* URL = "ui://Lobby/BtnDoubleEffect";
+  void ConstructFromXML(const pugi::xml_node& xml) override;
+  gui::Transition* liugaung = nullptr;
+};
+
 class UIColorBg : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Lobby/ColorBg";

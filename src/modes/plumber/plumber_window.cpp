@@ -1,0 +1,145 @@
+#include "modes/plumber/plumber_window.h"
+
+#include <memory>
+#include <vector>
+
+#include "framework/core/message.h"
+#include "framework/window/window_manager.h"
+#include "lobby/game_play_monitor.h"
+#include "lobby/lobby_utils.h"
+#include "modes/plumber/rules/plumber_model.h"
+#include "platform/core/log.h"
+#include "platform/gui/ggroup.h"
+#include "progress/roulette_model.h"
+#include "ui/Lobby/coin_views.h"
+#include "ui/Plumber/plumber_views.h"
+
+namespace game::plumber {
+
+PlumberWindow::PlumberWindow() {
+  SetModal(true);
+  fitType = FitScreen::FullScreen;
+}
+
+void PlumberWindow::OnInit() {
+  WindowExtend::OnInit();
+  _plumberModel = &PlumberModel::inst();
+  _plumberWindow = dynamic_cast<UIPlumberWindow*>(contentPane());
+  if (!_plumberWindow) {
+    platform::Log::Error("PlumberWindow: its content is not a UIPlumberWindow");
+    return;
+  }
+  _playFrame = _plumberWindow->playFrame;
+  _bottomAreaFrame = _plumberWindow->bottomAreaFrame;
+  if (_playFrame) _playFrame->InitInfo();
+  if (_bottomAreaFrame) _comTip = _bottomAreaFrame->comAdTips;
+  InitControl();
+  RefreshColorTip();
+  GamePlayMonitor::GameStart();
+}
+
+void PlumberWindow::InitControl() {
+  if (_bottomAreaFrame) {
+    if (_bottomAreaFrame->btnReset) resetToken_ = _bottomAreaFrame->btnReset->onClick.Add([this] { OnClickReset(); });
+    if (_bottomAreaFrame->btnHome) homeToken_ = _bottomAreaFrame->btnHome->onClick.Add([this] { OnClickHome(); });
+  }
+  if (_comTip) _comTip->calleeInvokeTip = [this] { return OnClickTip(); };
+  Message::AddListener(MsgType::ROTATE_ONE_CIRCLE, this, &PlumberWindow::OnRotateOneCircle);
+  Message::AddListener(MsgType::FREE_USE_TIP, this, &PlumberWindow::OnFreeUseTip);
+  Message::AddListener(MsgType::BACK_MENU_CLICK, this, &PlumberWindow::OnBackMenuClick);
+  listening_ = true;
+  solvedToken_ = _plumberModel->events().Add([this](PlumberEvent e) {
+    if (e == PlumberEvent::ACCESS_ALL_ANSWER && !disposed()) OnAccessAllAnswer();
+  });
+}
+
+void PlumberWindow::HandleDispose() {
+  TimeManager::Remove(OwnerKey(this));
+  tipTimer_ = winTimer_ = 0;
+  if (listening_) {
+    Message::RemoveListener(MsgType::ROTATE_ONE_CIRCLE, this, &PlumberWindow::OnRotateOneCircle);
+    Message::RemoveListener(MsgType::FREE_USE_TIP, this, &PlumberWindow::OnFreeUseTip);
+    Message::RemoveListener(MsgType::BACK_MENU_CLICK, this, &PlumberWindow::OnBackMenuClick);
+    listening_ = false;
+  }
+  if (_plumberModel && solvedToken_) _plumberModel->events().Remove(solvedToken_);
+  solvedToken_ = 0;
+  if (_bottomAreaFrame) {
+    if (_bottomAreaFrame->btnReset && resetToken_) _bottomAreaFrame->btnReset->onClick.Remove(resetToken_);
+    if (_bottomAreaFrame->btnHome && homeToken_) _bottomAreaFrame->btnHome->onClick.Remove(homeToken_);
+  }
+  resetToken_ = homeToken_ = 0;
+  if (_comTip) _comTip->calleeInvokeTip = nullptr;
+  _comTip = nullptr;
+  _playFrame = nullptr;
+  _bottomAreaFrame = nullptr;
+  _plumberWindow = nullptr;
+  _plumberModel = nullptr;
+  WindowExtend::HandleDispose();
+}
+
+bool PlumberWindow::OnClickTip() {
+  if (_isGameEnd || !PlumberTool::inst().TrySetAnswer()) return false;
+  if (_comTip) {
+    // A short pause between hints, so one press is one hint.
+    _comTip->SetTouchable(false);
+    if (tipTimer_) TimeManager::Remove(tipTimer_);
+    tipTimer_ = TimeManager::Add(
+        kTipBufferSec,
+        [this] {
+          tipTimer_ = 0;
+          if (_comTip) _comTip->SetTouchable(true);
+        },
+        false, OwnerKey(this));
+  }
+  return true;
+}
+
+void PlumberWindow::OnFreeUseTip() { OnClickTip(); }
+
+void PlumberWindow::OnClickReset() {
+  if (_isGameEnd) return;
+  PlumberTool::inst().ResetPipeRotation();
+  if (_plumberModel && _plumberModel->guideMode && _playFrame) _playFrame->ResetGuide();
+  GamePlayMonitor::ResetOnce();
+  AddRouletteTryCount();
+}
+
+void PlumberWindow::AddRouletteTryCount() { RouletteModel::inst().AddTryCount(); }
+
+void PlumberWindow::OnRotateOneCircle() { AddRouletteTryCount(); }
+
+void PlumberWindow::OnClickHome() {
+  WindowManager::CloseAllWindow();
+  LobbyUtils::GoToLobby();
+}
+
+void PlumberWindow::OnBackMenuClick() {
+  WindowManager::CloseAllWindow();
+  LobbyUtils::OpenGameStage(GameMode::DEF, GameName::DEF);
+}
+
+void PlumberWindow::RefreshColorTip() {
+  if (_plumberWindow && _plumberWindow->groupColorTip && _plumberModel)
+    _plumberWindow->groupColorTip->SetVisible(_plumberModel->HasBlendColor());
+}
+
+void PlumberWindow::OnAccessAllAnswer() {
+  if (_isGameEnd) return;
+  _isGameEnd = true;
+  if (_plumberWindow) _plumberWindow->SetTouchable(false);
+  std::vector<std::weak_ptr<gui::GObject>> nodes;
+  if (_playFrame)
+    for (UIPipeNode* n : _playFrame->AllNodes()) nodes.push_back(n->self());
+  winTimer_ = TimeManager::Add(
+      kWinSpinDelaySec,
+      [this, nodes] {
+        winTimer_ = 0;
+        for (const auto& weak : nodes)
+          if (auto n = std::dynamic_pointer_cast<UIPipeNode>(weak.lock()); n && !n->disposed()) n->RotateAllPipe();
+      },
+      false, OwnerKey(this));
+  GamePlayMonitor::CompleteGame();
+}
+
+}  // namespace game::plumber

@@ -1,0 +1,22 @@
+#include "ui/Plumber/plumber_binder.h"
+
+#include "ui/Plumber/pipe_views.h"
+#include "ui/Plumber/plumber_views.h"
+
+namespace game::plumber {
+
+void PlumberBinder::BindAll() {
+  detail::BindPlumberViews();
+  detail::BindPipeViews();
+}
+
+void PlumberBinder::DeclareBindings() {
+  static const bool declared = [] {
+    detail::DeclarePlumberViewBindings();
+    detail::DeclarePipeViewBindings();
+    return true;
+  }();
+  (void)declared;
+}
+
+}  // namespace game::plumber

@@ -1,0 +1,275 @@
+#include "ui/Plumber/plumber_views.h"
+
+#include <string>
+
+#include "framework/core/message.h"
+#include "modes/plumber/rules/plumber_model.h"
+#include "platform/core/log.h"
+#include "platform/gui/controller.h"
+#include "platform/gui/ggraph.h"
+#include "platform/gui/ggroup.h"
+#include "platform/gui/gimage.h"
+#include "platform/gui/glist.h"
+#include "platform/gui/gtween.h"
+#include "platform/gui/transition.h"
+#include "shell/hub/my_main_all.h"
+#include "ui/Common/view_binding.h"
+#include "ui/Lobby/coin_views.h"
+#include "ui/Lobby/top_bar_views.h"
+
+namespace game::plumber {
+
+using platform::Vec2;
+
+// ---- the board
+
+void UIPlumberPlayFrame::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GComponent::ConstructFromXML(xml);
+  ctrlMapScale = GetController("ctrlMapScale");
+  lstMap = GetChild<gui::GList>("lstMap");
+  BindTheme();
+}
+
+void UIPlumberPlayFrame::InitInfo() {
+  StopGuide();
+  PlumberModel& model = PlumberModel::inst();
+  const int length = model.mapLength;
+  if (ctrlMapScale) {
+    const std::string page = std::to_string(length);
+    if (ctrlMapScale->HasPage(page)) ctrlMapScale->SetSelectedPage(page);
+    else platform::Log::Warning("Plumber: no board scale for a side of " + page);
+  }
+  if (lstMap) {
+    lstMap->SetDraggable(false);
+    lstMap->SetLayout(gui::ListLayoutType::FlowHorizontal);
+    lstMap->SetColumnCount(length > 0 ? length : 1);
+    lstMap->itemRenderer = [this](int index, gui::GObject* item) { OnItemRender(index, item); };
+    lstMap->SetNumItems(length > 0 ? length * length : 0);
+    lstMap->EnsureBoundsCorrect();
+  }
+  model.guideMode = IsGuideLevel(model.mode, model.level);
+  if (model.guideMode) StartGuide();
+}
+
+void UIPlumberPlayFrame::OnItemRender(int index, gui::GObject* item) {
+  auto* node = dynamic_cast<UIPipeNode*>(item);
+  if (!node) return;
+  node->SetIndexInMap(index);
+  node->InitPipeUI();
+}
+
+UIPipeNode* UIPlumberPlayFrame::NodeAt(int index) const {
+  if (!lstMap || index < 0) return nullptr;
+  const int child = lstMap->ItemIndexToChildIndex(index);
+  if (child < 0 || child >= lstMap->numChildren()) return nullptr;
+  return dynamic_cast<UIPipeNode*>(lstMap->GetChildAt(child));
+}
+
+std::vector<UIPipeNode*> UIPlumberPlayFrame::AllNodes() const {
+  std::vector<UIPipeNode*> nodes;
+  if (!lstMap) return nodes;
+  for (int i = 0; i < lstMap->numItems(); ++i)
+    if (UIPipeNode* n = NodeAt(i)) nodes.push_back(n);
+  return nodes;
+}
+
+Vec2 UIPlumberPlayFrame::PointerSpotFor(const UIPipeNode* node) const {
+  if (!node) return {};
+  const Vec2 centre = GlobalToLocal(node->LocalToGlobal({node->width() / 2, node->height() / 2}));
+  return centre - kFingerTip;
+}
+
+// ---- the guide
+
+namespace {
+
+bool Busy(const UIPipeNode* node) {
+  for (const UIPipeView* v : node->pipeUIs())
+    if (v->turning()) return true;
+  return false;
+}
+
+}  // namespace
+
+void UIPlumberPlayFrame::StartGuide() {
+  for (int k = 0; k < 3; ++k) guide_[static_cast<size_t>(k)] = NodeAt(kGuideCells[k]);
+  for (UIPipeNode* n : guide_)
+    if (!n) {
+      platform::Log::Warning("Plumber: the guide's cells are not on this board");
+      guide_ = {};
+      PlumberModel::inst().guideMode = false;
+      return;
+    }
+  if (!_finger) {
+    _finger = UICommonGuideFrame::CreateInstance();
+    if (!_finger) {
+      platform::Log::Error("Plumber: no guide pointer to show");
+      guide_ = {};
+      PlumberModel::inst().guideMode = false;
+      return;
+    }
+    _finger->SetTouchable(false);
+  }
+  AddChild(_finger);
+  guideClicks_[0] = guide_[0]->onClick.Add([this] { OnPipe1Click(); });
+  guideClicks_[1] = guide_[1]->onClick.Add([this] { OnPipe2Click(); });
+  guideClicks_[2] = guide_[2]->onClick.Add([this] { OnPipe3Click(); });
+  _finger->SetXY(PointerSpotFor(guide_[0]));
+  if (_finger->tClick) _finger->tClick->Play(-1, 0);
+  next_ = 0;
+  OnlyTouchable(0);
+  Message::AddListener(MsgType::PIPE_UI_ROTATE_OVER, this, &UIPlumberPlayFrame::OnRotateOver);
+  winToken_ = PlumberModel::inst().events().Add([this](PlumberEvent e) {
+    if (e == PlumberEvent::ACCESS_ALL_ANSWER && !disposed()) OnWin();
+  });
+}
+
+void UIPlumberPlayFrame::OnlyTouchable(int which) {
+  // A cell still turning stays locked; it unlocks itself when its turn is shown.
+  for (int k = 0; k < 3; ++k)
+    if (UIPipeNode* n = guide_[static_cast<size_t>(k)]) n->SetTouchable(k == which && !Busy(n));
+}
+
+void UIPlumberPlayFrame::MovePointerTo(const UIPipeNode* node) {
+  if (!_finger || !node) return;
+  _t.Kill();
+  _t = gui::TweenMove(_finger.get(), PointerSpotFor(node), kPointerMoveSec);
+}
+
+void UIPlumberPlayFrame::OnPipe1Click() {
+  next_ = 1;
+  MovePointerTo(guide_[1]);
+}
+
+void UIPlumberPlayFrame::OnPipe2Click() {
+  next_ = 2;
+  MovePointerTo(guide_[2]);
+}
+
+void UIPlumberPlayFrame::OnPipe3Click() { StopGuide(); }
+
+void UIPlumberPlayFrame::OnRotateOver() {
+  // Every turn that ends settles the guide again, so a cell that unlocked itself
+  // while another step is shown is locked again.
+  switch (next_) {
+    case 0: GuideState1(); break;
+    case 1: GuideState2(); break;
+    default: GuideState3(); break;
+  }
+}
+
+void UIPlumberPlayFrame::GuideState1() { OnlyTouchable(0); }
+void UIPlumberPlayFrame::GuideState2() { OnlyTouchable(1); }
+void UIPlumberPlayFrame::GuideState3() { OnlyTouchable(2); }
+
+void UIPlumberPlayFrame::ResetGuide() {
+  if (!guiding()) return;
+  _t.Kill();
+  next_ = 0;
+  OnlyTouchable(0);
+  _finger->SetXY(PointerSpotFor(guide_[0]));
+}
+
+void UIPlumberPlayFrame::OnWin() { StopGuide(); }
+
+void UIPlumberPlayFrame::StopGuide() {
+  _t.Kill();
+  Message::RemoveListener(MsgType::PIPE_UI_ROTATE_OVER, this, &UIPlumberPlayFrame::OnRotateOver);
+  if (winToken_) PlumberModel::inst().events().Remove(winToken_);
+  winToken_ = 0;
+  if (guide_[0]) PlumberModel::inst().guideMode = false;
+  for (size_t k = 0; k < guide_.size(); ++k) {
+    UIPipeNode* n = guide_[k];
+    if (!n) continue;
+    if (!n->disposed()) {
+      if (!Busy(n)) n->SetTouchable(true);
+      if (guideClicks_[k]) n->onClick.Remove(guideClicks_[k]);
+    }
+    guideClicks_[k] = 0;
+  }
+  guide_ = {};
+  if (_finger) {
+    if (_finger->tClick) _finger->tClick->Stop();
+    _finger->Dispose();
+    _finger.reset();
+  }
+}
+
+void UIPlumberPlayFrame::HandleDispose() {
+  StopGuide();
+  if (lstMap) lstMap->itemRenderer = nullptr;
+  ThemedView<gui::GComponent>::HandleDispose();
+}
+
+// ---- the bottom bar, the colour tips and the window
+
+void UIBottomAreaFrame::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GComponent::ConstructFromXML(xml);
+  btnReset = GetChild<gui::GButton>("btnReset");
+  comAdTips = GetChild<UIAdGameTipsCom>("comAdTips");
+  btnHome = GetChild<gui::GButton>("btnHome");
+  comPlay = GetChild<gui::GComponent>("comPlay");
+  for (gui::GObject* o : std::initializer_list<gui::GObject*>{btnReset, btnHome, comAdTips, comPlay})
+    if (o) o->SetY(o->y() - MainAll::_OffsetYForAllScreen);
+  if (comPlay) dock_.Follow(comPlay->GetController("ctrlTheme"));
+  BindTheme();
+}
+
+void UIBottomAreaFrame::HandleDispose() {
+  dock_.Stop();
+  ThemedView<gui::GComponent>::HandleDispose();
+}
+
+void UIColorTip::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GComponent::ConstructFromXML(xml);
+  ctrlRule = GetController("ctrlRule");
+  BindTheme();
+}
+
+void UIPlumberWindow::ConstructFromXML(const pugi::xml_node& xml) {
+  gui::GComponent::ConstructFromXML(xml);
+  playFrame = GetChild<UIPlumberPlayFrame>("playFrame");
+  bottomAreaFrame = GetChild<UIBottomAreaFrame>("bottomAreaFrame");
+  groupColorTip = GetChild<gui::GGroup>("groupColorTip");
+  imgFinishEffect1 = GetChild<gui::GImage>("imgFinishEffect1");
+  imgFinishEffect2 = GetChild<gui::GImage>("imgFinishEffect2");
+  topAreaFrame = GetChild<UITopAreaFrame>("topAreaFrame");
+  colorTip1 = GetChild<UIColorTip>("colorTip1");
+  colorTip2 = GetChild<UIColorTip>("colorTip2");
+  colorTip3 = GetChild<UIColorTip>("colorTip3");
+  liuguang = GetTransition("liuguang");
+  BindTheme();
+}
+
+namespace detail {
+
+void BindPlumberViews() {
+  game::detail::BindView<UIPlumberWindow>();
+  game::detail::BindView<UIPlumberPlayFrame>();
+  game::detail::BindView<UIBottomAreaFrame>();
+  game::detail::BindView<UIColorTip>();
+}
+
+void DeclarePlumberViewBindings() {
+  using gui::Binding;
+  const Binding theme = game::detail::ThemeController();
+  std::vector<std::string> sides;
+  for (int n = 1; n <= PlumberDefine::MAX_MAP_LENGTH; ++n) sides.push_back(std::to_string(n));
+  game::detail::DeclareView<UIPlumberWindow>(
+      {theme, Binding::Child<UIPlumberPlayFrame>("playFrame"), Binding::Child<UIBottomAreaFrame>("bottomAreaFrame"),
+       Binding::Child<gui::GGroup>("groupColorTip"), Binding::Child<gui::GImage>("imgFinishEffect1"),
+       Binding::Child<gui::GImage>("imgFinishEffect2"), Binding::Child<UITopAreaFrame>("topAreaFrame"),
+       Binding::Child<UIColorTip>("colorTip1"), Binding::Child<UIColorTip>("colorTip2"),
+       Binding::Child<UIColorTip>("colorTip3"), Binding::Transition("liuguang")});
+  game::detail::DeclareView<UIPlumberPlayFrame>(
+      {theme, Binding::Controller("ctrlMapScale", sides), Binding::Child<gui::GList>("lstMap")});
+  game::detail::DeclareView<UIBottomAreaFrame>(
+      {theme, Binding::Child<gui::GButton>("btnReset"), Binding::Child<UIAdGameTipsCom>("comAdTips"),
+       Binding::Child<gui::GButton>("btnHome"), Binding::Child<gui::GComponent>("comPlay")});
+  // The dock under the controls, whose theme page the bar keeps.
+  gui::PackageChecker::Declare("Plumber", "BottomDock", {theme});
+  game::detail::DeclareView<UIColorTip>({theme, Binding::Controller("ctrlRule", {"PURPLE", "YELLOW", "CYAN"})});
+}
+
+}  // namespace detail
+}  // namespace game::plumber
