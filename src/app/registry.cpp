@@ -8,6 +8,7 @@
 #include "lobby/lobby_utils.h"
 #include "lobby/lobby_window.h"
 #include "modes/plumber/plumber_init.h"
+#include "modes/sudoku/sudoku_init.h"
 #include "lobby/scene_portal_window.h"
 #include "progress/achievement_window.h"
 #include "progress/brain_windows.h"
@@ -45,6 +46,7 @@ void RegisterGame() {
   game::RegisterSevenRewardWindows();
   game::RegisterAchievementWindows();
   game::plumber::RegisterPlumber();
+  game::sudoku::RegisterSudoku();
   game::RegisterHub();
 }
 

@@ -32,9 +32,11 @@ struct State {
   bool ticking = false;
 };
 
+// Never destroyed: process-wide owners of timers (the cloud-save mirror) remove
+// theirs from their own destructors at exit, after function statics would be gone.
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State;
+  return *s;
 }
 
 void Drop(std::map<TimerId, std::shared_ptr<TimerStruct>>::iterator it) {
