@@ -49,7 +49,7 @@ struct LevelSpec {
   int minRoute = 2, maxRoute = 8;  // ordinary cells per route
 };
 
-// A solved board for the spec, or nothing when the random choices led nowhere (the
+// A solved board meeting the level's wishes, or nothing when the random choices led nowhere (the
 // caller tries again with the generator as it now stands).
 std::optional<BoardPlan> PlanBoard(const LevelSpec& spec, std::mt19937_64& rng);
 
