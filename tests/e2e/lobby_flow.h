@@ -9,15 +9,18 @@
 #include "framework/core/message.h"
 #include "lobby/game_manager.h"
 #include "lobby/game_slt_info.h"
+#include "lobby/game_stage_window.h"
 #include "lobby/lobby_model.h"
 #include "platform/core/json.h"
 #include "platform/core/resources.h"
 #include "platform/gui/gcomponent.h"
+#include "platform/gui/glist.h"
 #include "platform/gui/gobject.h"
 #include "platform/scene/controls.h"
 #include "platform/scene/graphics.h"
 #include "platform/scene/rect_transform.h"
 #include "shell/hub/my_main_all.h"
+#include "ui/Lobby/stage_views.h"
 
 namespace e2e {
 
@@ -82,6 +85,18 @@ inline gui::GObject* FindView(gui::GObject* root, const std::string& name) {
   for (int i = 0; i < com->numChildren(); ++i)
     if (gui::GObject* found = FindView(com->GetChildAt(i), name)) return found;
   return nullptr;
+}
+
+// The cells of the open stage grid's current page, in stage order.
+inline std::vector<game::UIStageRender*> StageCells() {
+  std::vector<game::UIStageRender*> cells;
+  auto* w = dynamic_cast<game::GameStageWindow*>(game::WindowManager::Get(game::WindowId::LB_GAME_STAGE));
+  if (!w || !w->frmGameStage() || !w->frmGameStage()->holderStages) return cells;
+  game::UIStageListRender* page = w->frmGameStage()->holderStages->page();
+  if (!page || !page->lstStage) return cells;
+  for (int i = 0; i < page->lstStage->numChildren(); ++i)
+    if (auto* cell = dynamic_cast<game::UIStageRender*>(page->lstStage->GetChildAt(i))) cells.push_back(cell);
+  return cells;
 }
 
 }  // namespace e2e

@@ -15,7 +15,6 @@
 #include "lobby/lobby_model.h"
 #include "platform/gui/controller.h"
 #include "platform/gui/gcomponent.h"
-#include "platform/gui/glist.h"
 #include "platform/gui/groot.h"
 #include "progress/char_model.h"
 #include "ui/Lobby/mode_views.h"
@@ -84,17 +83,6 @@ class LobbyFlowTest : public ::testing::Test {
     }
     return nullptr;
   }
-  std::vector<game::UIStageRender*> StageCells() {
-    std::vector<game::UIStageRender*> cells;
-    auto* w = dynamic_cast<game::GameStageWindow*>(WindowManager::Get(WindowId::LB_GAME_STAGE));
-    if (!w || !w->frmGameStage() || !w->frmGameStage()->holderStages) return cells;
-    game::UIStageListRender* page = w->frmGameStage()->holderStages->page();
-    if (!page || !page->lstStage) return cells;
-    for (int i = 0; i < page->lstStage->numChildren(); ++i)
-      if (auto* cell = dynamic_cast<game::UIStageRender*>(page->lstStage->GetChildAt(i))) cells.push_back(cell);
-    return cells;
-  }
-
   e2e::GameSession game;
   e2e::TestKind kind;
 };
@@ -107,7 +95,7 @@ TEST_F(LobbyFlowTest, TheStageGridShowsStageOnePassedAndStageTwoPlayable) {
   ASSERT_TRUE(WindowManager::Opened(WindowId::LB_GAME_STAGE));
   EXPECT_FALSE(WindowManager::Opened(WindowId::LB_GAME_MODE));
 
-  std::vector<game::UIStageRender*> cells = StageCells();
+  std::vector<game::UIStageRender*> cells = e2e::StageCells();
   ASSERT_EQ(cells.size(), 3u);
   const struct {
     int stage;
@@ -179,7 +167,9 @@ void ExpectThemePagesEverywhere(const std::string& screen, bool guiScreen) {
   };
   walk(&gui::GRoot::inst());
   // The launcher menu is the shell's own canvas; the lobby window leaves it the screen.
-  if (guiScreen) EXPECT_GT(themed, 0) << screen;
+  if (guiScreen) {
+    EXPECT_GT(themed, 0) << screen;
+  }
 }
 
 TEST_F(LobbyFlowTest, EveryThemedViewFollowsTheThemeOnEachScreen) {

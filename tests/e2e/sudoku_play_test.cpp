@@ -1,15 +1,23 @@
 // Sudoku played through the real game: from the launcher menu into EASY 1 with its
-// tutorial, every empty cell filled by tapping it and its digit, to the finish window.
+// tutorial, a stage of every tier, a hint, leaving and coming back, the pause; every
+// move a tap on the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/game_session.h"
 #include "e2e/lobby_flow.h"
+#include "lobby/game_play_monitor.h"
 #include "lobby/stage_model.h"
+#include "modes/sudoku/sudoku_model.h"
 #include "modes/sudoku/sudoku_window.h"
+#include "progress/char_model.h"
+#include "ui/Lobby/coin_views.h"
+#include "ui/Lobby/top_bar_views.h"
+#include "ui/Sudoku/sudoku_views.h"
 
 using game::GameMode;
 using game::GameName;
@@ -24,6 +32,34 @@ SudokuWindow* Window() { return dynamic_cast<SudokuWindow*>(WindowManager::Get(W
 class SudokuPlayTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(game.BootToLobby()); }
+
+  // Joins a stage without the menus and waits until its board is up.
+  void Join(GameMode mode, int stage) {
+    game::LobbyUtils::JoinGame(stage, mode, GameName::SUDOKU, false);
+    ASSERT_TRUE(game.StepUntil([] { return Window() != nullptr; }, 120));
+    game.driver().StepSeconds(1.0f);
+  }
+  void TapIn(game::WindowId id, const std::string& name) {
+    game::WindowExtend* w = WindowManager::Get(id);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, e2e::FindView(w->contentPane(), name)));
+    game.driver().Step(2);
+  }
+  // An empty cell and a digit for it that is wrong but clashes with nothing shown.
+  static std::pair<int, int> WrongButLegal() {
+    for (int cell = 0; cell < 81; ++cell) {
+      if (Window()->sudoku().Num(cell) != 0) continue;
+      for (int d = 1; d <= 9; ++d)
+        if (d != Window()->answer()[cell] && Window()->sudoku().CanFill(cell, d)) return {cell, d};
+    }
+    return {-1, 0};
+  }
+  // Seconds the clock counts over `seconds` of play.
+  uint32_t Counted(float seconds) {
+    const uint32_t before = Window()->useSeconds();
+    game.driver().StepSeconds(seconds);
+    return Window()->useSeconds() - before;
+  }
 
   void Tap(const std::string& name) {
     ASSERT_NE(Window(), nullptr);
@@ -84,14 +120,93 @@ TEST_F(SudokuPlayTest, ANewPlayerSolvesTheFirstLevelFromTheLauncherMenuToTheFini
   EXPECT_EQ(game::LobbyModel::inst().GetPassStageNum(GameName::SUDOKU, GameMode::EASY), 1);
 }
 
-TEST_F(SudokuPlayTest, AHarderLevelIsSolvedByTappingToo) {
-  game::LobbyUtils::JoinGame(1, GameMode::HARD, GameName::SUDOKU, false);
-  ASSERT_TRUE(game.StepUntil([] { return Window() != nullptr; }, 120));
-  game.driver().StepSeconds(1.0f);
+// One test per tier, so the tiers play side by side.
+class SudokuTierTest : public SudokuPlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SudokuTierTest, AStageIsSolvedByTappingItsDigits) {
+  const auto mode = static_cast<GameMode>(GetParam());
+  ASSERT_NE(game::LobbyModel::inst().GetLevelInfo(mode, GameName::SUDOKU), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Join(mode, 3));
   EXPECT_EQ(Window()->guide(), nullptr);
+  ASSERT_FALSE(Solved());
   ASSERT_NO_FATAL_FAILURE(FillByTapping());
   ASSERT_TRUE(game.StepUntil([] { return WindowManager::Opened(WindowId::FINISH); }, 200));
-  EXPECT_TRUE(game::StageModel::inst().GetRecord(GameName::SUDOKU, 3, 1).has_value());
+  EXPECT_TRUE(game::StageModel::inst().GetRecord(GameName::SUDOKU, GetParam() + 1, 3).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTier, SudokuTierTest, ::testing::Range(0, 6));
+
+TEST_F(SudokuPlayTest, AHintTakesAWrongDigitOffTheBoard) {
+  game::CharModel::inst().AddGold(200);
+  ASSERT_NO_FATAL_FAILURE(Join(GameMode::NORMAL, 2));
+  const auto [cell, digit] = WrongButLegal();
+  ASSERT_GE(cell, 0);
+  ASSERT_NO_FATAL_FAILURE(Tap("node" + std::to_string(cell)));
+  ASSERT_NO_FATAL_FAILURE(Tap("num" + std::to_string(digit)));
+  ASSERT_EQ(Window()->sudoku().Num(cell), digit);
+  ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, Window()->uiPanel()->comAdTips));
+  game.driver().Step(2);
+  // A first hint may explain itself in a message before it acts.
+  if (WindowManager::Opened(WindowId::CONFIRM)) {
+    ASSERT_NO_FATAL_FAILURE(TapIn(WindowId::CONFIRM, "btnConfirm"));
+  }
+  EXPECT_EQ(game::GamePlayMonitor::tipCount(), 1);
+  ASSERT_EQ(Window()->numTips().size(), 1u) << "the wrong digit is marked";
+  game.driver().StepSeconds(SudokuWindow::kMarkerSeconds + 0.5f);
+  EXPECT_EQ(Window()->sudoku().Num(cell), 0);
+  EXPECT_TRUE(Window()->numTips().empty());
+  EXPECT_FALSE(WindowManager::Opened(WindowId::SUDOKU_TIP)) << "clearing was the whole hint";
+}
+
+TEST_F(SudokuPlayTest, LeavingMidGameAndComingBackOffersTheSameBoardAndTime) {
+  ASSERT_NO_FATAL_FAILURE(Join(GameMode::NORMAL, 1));
+  int entered = 0;
+  for (int i = 0; i < 81 && entered < 3; ++i) {
+    if (Window()->sudoku().Num(i) != 0) continue;
+    ASSERT_NO_FATAL_FAILURE(Tap("node" + std::to_string(i)));
+    ASSERT_NO_FATAL_FAILURE(Tap("num" + std::to_string(Window()->answer()[i])));
+    ++entered;
+  }
+  game.driver().StepSeconds(SudokuWindow::SAVE_START_TIME + 1.5f);
+  const game::sudoku::Sudoku played = Window()->sudoku();
+  const game::sudoku::Sudoku fresh(Window()->sudoku().sudokuCode());
+  const uint32_t left = Window()->useSeconds();
+  ASSERT_GE(left, static_cast<uint32_t>(SudokuWindow::SAVE_START_TIME));
+
+  // The top bar's back leads to the stage grid; the same stage (the one open to a
+  // new player) again.
+  ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, Window()->uiPanel()->frmTopArea->btnBack));
+  ASSERT_TRUE(game.StepUntil([] { return WindowManager::Opened(WindowId::LB_GAME_STAGE); }, 120));
+  EXPECT_EQ(Window(), nullptr);
+  // Saved every second until the window went, so at most the tick of the tap itself.
+  auto record = game::sudoku::SudokuModel::inst().GetSudokuPlayRecord(2, 1, fresh);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_GE(record->iUseTime, static_cast<int>(left));
+  EXPECT_LE(record->iUseTime, static_cast<int>(left) + 1);
+  game.driver().StepSeconds(1.0f);
+  std::vector<game::UIStageRender*> cells = e2e::StageCells();
+  ASSERT_FALSE(cells.empty());
+  ASSERT_EQ(cells[0]->stage(), 1);
+  ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, cells[0]));
+  ASSERT_TRUE(game.StepUntil([] { return Window() != nullptr && WindowManager::Opened(WindowId::ASK); }, 120));
+  game.driver().StepSeconds(0.5f);
+  EXPECT_EQ(Counted(2.0f), 0u) << "the offer holds the clock";
+  ASSERT_NO_FATAL_FAILURE(TapIn(WindowId::ASK, "btnConfirm"));
+  EXPECT_FALSE(WindowManager::Opened(WindowId::ASK));
+  EXPECT_TRUE(Window()->sudoku().IsEqual(played));
+  EXPECT_EQ(Window()->useSeconds(), static_cast<uint32_t>(record->iUseTime));
+  EXPECT_GE(Counted(1.1f), 1u);
+}
+
+TEST_F(SudokuPlayTest, ThePauseWindowStopsTheClockUntilContinued) {
+  ASSERT_NO_FATAL_FAILURE(Join(GameMode::NORMAL, 4));
+  EXPECT_GE(Counted(2.1f), 2u);
+  ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, Window()->uiPanel()->lblTimer));
+  ASSERT_TRUE(game.StepUntil([] { return WindowManager::Opened(WindowId::SUDOKU_STOP); }, 60));
+  EXPECT_EQ(Counted(3.0f), 0u);
+  ASSERT_NO_FATAL_FAILURE(TapIn(WindowId::SUDOKU_STOP, "btnContinue"));
+  ASSERT_TRUE(game.StepUntil([] { return !WindowManager::Opened(WindowId::SUDOKU_STOP); }, 60));
+  EXPECT_GE(Counted(2.1f), 2u);
 }
 
 }  // namespace
