@@ -134,7 +134,7 @@ TEST_F(ViewsTest, ThePauseCoverHidesEveryCell) {
   auto* win = OpenLevel(GameMode::NORMAL, 4, kLevelOpen);
   ASSERT_NE(win, nullptr);
   const Box given = BoxOf(win->NodeView(0), 2);
-  for (GameTheme t : {GameTheme::NORMAL, GameTheme::NIGHT}) {
+  for (GameTheme t : {GameTheme::NORMAL, GameTheme::NIGHT, GameTheme::CHRISTMAS}) {
     SetTheme(t);
     Step();
     auto open = Shot("open_" + game::ThemeSource::CurrentName());
