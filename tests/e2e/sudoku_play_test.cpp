@@ -12,6 +12,7 @@
 #include "e2e/lobby_flow.h"
 #include "lobby/game_play_monitor.h"
 #include "lobby/stage_model.h"
+#include "modes/sudoku/rules/sudoku_fixture.h"
 #include "modes/sudoku/sudoku_model.h"
 #include "modes/sudoku/sudoku_window.h"
 #include "progress/char_model.h"
@@ -44,15 +45,6 @@ class SudokuPlayTest : public ::testing::Test {
     ASSERT_NE(w, nullptr);
     ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, e2e::FindView(w->contentPane(), name)));
     game.driver().Step(2);
-  }
-  // An empty cell and a digit for it that is wrong but clashes with nothing shown.
-  static std::pair<int, int> WrongButLegal() {
-    for (int cell = 0; cell < 81; ++cell) {
-      if (Window()->sudoku().Num(cell) != 0) continue;
-      for (int d = 1; d <= 9; ++d)
-        if (d != Window()->answer()[cell] && Window()->sudoku().CanFill(cell, d)) return {cell, d};
-    }
-    return {-1, 0};
   }
   // Seconds the clock counts over `seconds` of play.
   uint32_t Counted(float seconds) {
@@ -139,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTier, SudokuTierTest, ::testing::Range(0, 6));
 TEST_F(SudokuPlayTest, AHintTakesAWrongDigitOffTheBoard) {
   game::CharModel::inst().AddGold(200);
   ASSERT_NO_FATAL_FAILURE(Join(GameMode::NORMAL, 2));
-  const auto [cell, digit] = WrongButLegal();
+  const auto [cell, digit] = sudoku_test::WrongButLegal(Window()->sudoku(), Window()->answer());
   ASSERT_GE(cell, 0);
   ASSERT_NO_FATAL_FAILURE(Tap("node" + std::to_string(cell)));
   ASSERT_NO_FATAL_FAILURE(Tap("num" + std::to_string(digit)));

@@ -9,6 +9,7 @@
 #include "lobby/stage_model.h"
 #include "modes/sudoku/rules/hint_plan.h"
 #include "modes/sudoku/rules/solution.h"
+#include "modes/sudoku/rules/sudoku_fixture.h"
 #include "modes/sudoku/sudoku_model.h"
 #include "platform/core/preferences.h"
 #include "ui/Sudoku/sudoku_views.h"
@@ -40,14 +41,8 @@ class HintFlowTest : public SudokuWindowTest {
     SudokuWindowTest::TearDown();
   }
   static int Charged() { return game::GamePlayMonitor::tipCount(); }
-  // The empty cell and a digit for it that is wrong but clashes with nothing on the board.
   static std::pair<int, int> WrongButLegal(const SudokuWindow& win, const std::vector<int>& skip = {}) {
-    for (int cell = 0; cell < 81; ++cell) {
-      if (win.sudoku().Num(cell) != 0 || std::find(skip.begin(), skip.end(), cell) != skip.end()) continue;
-      for (int d = 1; d <= 9; ++d)
-        if (d != win.answer()[cell] && win.sudoku().CanFill(cell, d)) return {cell, d};
-    }
-    return {-1, 0};
+    return sudoku_test::WrongButLegal(win.sudoku(), win.answer(), skip);
   }
   std::shared_ptr<ISolution> TipStep() {
     auto* tip = Get<StandInWindow>(WindowId::SUDOKU_TIP);

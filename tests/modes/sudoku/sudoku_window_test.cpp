@@ -8,6 +8,7 @@
 
 #include "lobby/stage_model.h"
 #include "modes/sudoku/rules/hint_plan.h"
+#include "modes/sudoku/rules/sudoku_fixture.h"
 #include "modes/sudoku/sudoku_model.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
@@ -32,12 +33,7 @@ std::vector<int> EmptyCells(std::string_view level) {
   return out;
 }
 
-// A digit for `cell` that is not its answer and clashes with no given.
-int WrongButLegal(const SudokuWindow& win, int cell) {
-  for (int d = 1; d <= 9; ++d)
-    if (d != win.answer()[cell] && win.sudoku().CanFill(cell, d)) return d;
-  return 0;
-}
+int WrongButLegal(const SudokuWindow& win, int cell) { return WrongDigitFor(win.sudoku(), win.answer(), cell); }
 
 // A digit for `cell` that clashes with a given of its units.
 int Clashing(const SudokuWindow& win, int cell) {

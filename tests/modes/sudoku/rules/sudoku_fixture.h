@@ -3,6 +3,7 @@
 // "r1c2:58 r4c7:5" (cell r1c2 notes 5 then 8).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "modes/sudoku/rules/solution.h"
 #include "modes/sudoku/rules/sudoku.h"
+#include "modes/sudoku/rules/sudoku_level.h"
 
 namespace game::sudoku {
 
@@ -86,6 +88,23 @@ inline std::vector<int> Cells(std::initializer_list<std::string_view> rcs) {
   std::vector<int> out;
   for (std::string_view rc : rcs) out.push_back(Cell(rc));
   return out;
+}
+
+// A digit for `cell` that is not its answer and clashes with nothing on the board, or 0.
+inline int WrongDigitFor(const Sudoku& board, const game::sudoku::SudokuAnswer& answer, int cell) {
+  for (int d = 1; d <= 9; ++d)
+    if (d != answer[cell] && board.CanFill(cell, d)) return d;
+  return 0;
+}
+
+// The first empty cell outside `skip` with such a digit, and the digit; {-1, 0} if none.
+inline std::pair<int, int> WrongButLegal(const Sudoku& board, const game::sudoku::SudokuAnswer& answer,
+                                         const std::vector<int>& skip = {}) {
+  for (int cell = 0; cell < 81; ++cell) {
+    if (board.Num(cell) != 0 || std::find(skip.begin(), skip.end(), cell) != skip.end()) continue;
+    if (int d = WrongDigitFor(board, answer, cell)) return {cell, d};
+  }
+  return {-1, 0};
 }
 
 }  // namespace sudoku_test
