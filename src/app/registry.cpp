@@ -10,6 +10,7 @@
 #include "modes/plumber/plumber_init.h"
 #include "modes/sudoku/sudoku_init.h"
 #include "lobby/scene_portal_window.h"
+#include "lobby/showcase.h"
 #include "progress/achievement_window.h"
 #include "progress/brain_windows.h"
 #include "progress/coin_windows.h"
@@ -45,6 +46,8 @@ void RegisterGame() {
   game::RegisterRouletteWindows();
   game::RegisterSevenRewardWindows();
   game::RegisterAchievementWindows();
+  game::ClearShowcases();
+  game::RegisterLobbyShowcases();
   game::plumber::RegisterPlumber();
   game::sudoku::RegisterSudoku();
   game::RegisterHub();

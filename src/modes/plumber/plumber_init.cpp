@@ -55,6 +55,7 @@ void RegisterPlumber() {
   WinTool::AddToPackage("Plumber", &PlumberBinder::BindAll,
                         {{WindowId::PLUMBER_MAIN, WindowClass<PlumberWindow>(), ViewClass<UIPlumberWindow>(), true}});
   GameDispatch::Register(GameName::PLUMBER, [] { PlumberInit::inst().Start(); });
+  RegisterPlumberShowcases();
 }
 
 }  // namespace game::plumber

@@ -21,5 +21,7 @@ class PlumberInit {
 // Adds the "Plumber" package's binder and window to the registry and the start-up to
 // the game dispatcher.
 void RegisterPlumber();
+// The screens the benchmark measures (see lobby/showcase.h).
+void RegisterPlumberShowcases();
 
 }  // namespace game::plumber

@@ -51,6 +51,7 @@ ManagerSlot<SudokuInit>& Slot() {
 void RegisterSudoku() {
   RegisterSudokuPlay();
   RegisterSudokuTip();
+  RegisterSudokuShowcases();
 }
 
 void RegisterSudokuPlay() {

@@ -24,6 +24,8 @@ class SudokuInit {
 // SUDOKU_STOP and the technique window SUDOKU_TIP) and its entry with the game
 // dispatcher: the one call the application makes.
 void RegisterSudoku();
+// The screens the benchmark measures (see lobby/showcase.h).
+void RegisterSudokuShowcases();
 // The same without the technique window, for a caller that provides its own.
 void RegisterSudokuPlay();
 

@@ -102,8 +102,15 @@ void Application::Step(std::optional<float> dt) {
       // A fresh frame: what moved or faded must not leave its last picture behind.
       r->Clear(config_.clearColor);
       world_.CollectRenderables(renderables_);
-      for (Renderable* item : renderables_)
-        if (item->isActiveAndEnabled()) item->Render(*r);
+      // Nothing below the top-most layer that hides the whole screen would show.
+      size_t first = 0;
+      for (size_t i = renderables_.size(); i-- > 0;)
+        if (renderables_[i]->isActiveAndEnabled() && renderables_[i]->CoversScreen(*r)) {
+          first = i;
+          break;
+        }
+      for (size_t i = first; i < renderables_.size(); ++i)
+        if (renderables_[i]->isActiveAndEnabled()) renderables_[i]->Render(*r);
       if (overlay_) overlay_(*r);
       auto once = std::move(nextDraw_);
       nextDraw_.clear();

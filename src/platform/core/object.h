@@ -94,6 +94,9 @@ class Component {
 class Renderable : public Component {
  public:
   virtual void Render(gfx::Renderer& renderer) = 0;
+  // Whether what it draws now hides the whole screen, so nothing sorted below it
+  // is drawn this frame.
+  virtual bool CoversScreen(const gfx::Renderer&) const { return false; }
   int sortingLayer = 0;
   int sortingOrder = 0;
 };

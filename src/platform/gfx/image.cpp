@@ -223,4 +223,13 @@ std::shared_ptr<Sprite> Sprite::Whole(std::shared_ptr<Image> image, std::string 
   return s;
 }
 
+bool Image::opaque() const {
+  if (opaqueVersion_ != version_) {
+    opaqueVersion_ = version_;
+    opaque_ = !pixels_.empty();
+    for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
+  }
+  return opaque_;
+}
+
 }  // namespace gfx

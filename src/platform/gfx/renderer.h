@@ -61,12 +61,16 @@ class Image : public platform::Asset {
 
   std::shared_ptr<Image> Clone() const;
   bool SavePng(const std::filesystem::path& file) const;
+  // Every pixel has full alpha (an empty image has none); worked out once per version.
+  bool opaque() const;
 
  private:
   int width_ = 0, height_ = 0;
   uint64_t id_;
   uint64_t version_ = 1;
   std::vector<uint8_t> pixels_;
+  mutable uint64_t opaqueVersion_ = 0;
+  mutable bool opaque_ = false;
 };
 
 // Insets of a 9-slice sprite, in source pixels: corners keep their size, edges and
@@ -132,9 +136,20 @@ class RenderTarget {
 // Immediate-mode drawing in design coordinates (origin top-left, y down, 640x1136 on
 // the screen; a render target's own pixels while one is set). Every draw takes a
 // local-to-target matrix; local quads span (0,0)-(size).
+class ShapeCache;
+
 class Renderer {
  public:
-  virtual ~Renderer() = default;
+  Renderer();
+  virtual ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Shapes rasterized once for this renderer's draws (see shape.h).
+  ShapeCache& shapes() { return *shapes_; }
+  // Device pixels per design unit on the current target: a scaled window's screen
+  // has its scale, a render target 1.
+  virtual Vec2 pixelScale() const { return {1, 1}; }
 
   virtual Vec2 targetSize() const = 0;
   // Fills the whole current target, ignoring clips.
@@ -183,6 +198,9 @@ class Renderer {
 
   virtual const RenderStats& stats() const = 0;           // this frame so far
   virtual const RenderStats& lastFrameStats() const = 0;  // the frame before the last Present
+
+ private:
+  std::unique_ptr<ShapeCache> shapes_;
 };
 
 }  // namespace gfx

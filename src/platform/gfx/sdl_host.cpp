@@ -46,7 +46,8 @@ std::unique_ptr<SdlHost> SdlHost::Create(const HostOptions& options) {
       return nullptr;
     }
     host->subsystems_ = SDL_INIT_EVENTS;
-    host->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    // The layout of a usual window's surface, so headless runs take the same blits.
+    host->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_RGB888);
     if (host->surface_) host->sdl_ = SDL_CreateSoftwareRenderer(host->surface_);
     if (!host->sdl_) {
       platform::Log::Error(std::string("Host: software renderer: ") + SDL_GetError());

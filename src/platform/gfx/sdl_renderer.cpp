@@ -16,6 +16,7 @@
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/image_events.h"
 #include "platform/gfx/pixel_ops.h"
+#include "platform/gfx/shape.h"
 
 namespace gfx {
 namespace {
@@ -38,6 +39,11 @@ constexpr size_t kPreparePixelsPerFrame = size_t{2} << 20;
 constexpr SDL_ScaleMode kSoftwareRotateScale = SDL_ScaleModeNearest;
 
 constexpr Rgba8 kWhite{255, 255, 255, 255};
+
+// Textures are kept in the layout the usual screens have (XRGB8888, alpha on top):
+// the software renderer's blits and blends are only fast when source and target
+// channels line up. Our pixels are RGBA bytes, so red and blue swap on upload.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 struct RectI {
   int x = 0, y = 0, w = 0, h = 0;
@@ -83,6 +89,49 @@ bool AllOpaque(const uint8_t* rgba, int w, int h, size_t stride) {
   return true;
 }
 
+// A large rect of full alpha inside a picture that has some transparency (a panel's
+// body inside its rounded, soft edges): grown from the middle, first across and then
+// down, or first down and then across, whichever is larger. Empty when the middle is
+// not opaque or the rect would be small.
+RectI OpaqueCore(const uint8_t* rgba, int w, int h, size_t stride) {
+  auto solid = [&](int x, int y) { return rgba[static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4 + 3] == 255; };
+  const int cx = w / 2, cy = h / 2;
+  if (w < 8 || h < 8 || !solid(cx, cy)) return {};
+  auto rowSolid = [&](int y, int x0, int x1) {
+    for (int x = x0; x < x1; ++x)
+      if (!solid(x, y)) return false;
+    return true;
+  };
+  auto colSolid = [&](int x, int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+      if (!solid(x, y)) return false;
+    return true;
+  };
+  // Across first.
+  int x0 = cx, x1 = cx + 1;
+  while (x0 > 0 && solid(x0 - 1, cy)) --x0;
+  while (x1 < w && solid(x1, cy)) ++x1;
+  int y0 = cy, y1 = cy + 1;
+  while (y0 > 0 && rowSolid(y0 - 1, x0, x1)) --y0;
+  while (y1 < h && rowSolid(y1, x0, x1)) ++y1;
+  RectI wide{x0, y0, x1 - x0, y1 - y0};
+  // Down first.
+  y0 = cy;
+  y1 = cy + 1;
+  while (y0 > 0 && solid(cx, y0 - 1)) --y0;
+  while (y1 < h && solid(cx, y1)) ++y1;
+  x0 = cx;
+  x1 = cx + 1;
+  while (x0 > 0 && colSolid(x0 - 1, y0, y1)) --x0;
+  while (x1 < w && colSolid(x1, y0, y1)) ++x1;
+  RectI tall{x0, y0, x1 - x0, y1 - y0};
+  RectI best = wide.w * wide.h >= tall.w * tall.h ? wide : tall;
+  // Splitting a blit costs a few calls; only worth it for a good part of a big picture.
+  const long area = static_cast<long>(best.w) * best.h;
+  if (area < 4096 || area * 4 < static_cast<long>(w) * h) return {};
+  return best;
+}
+
 uint32_t Pack(Rgba8 c) {
   return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b) << 16 |
          static_cast<uint32_t>(c.a) << 24;
@@ -119,6 +168,7 @@ struct Prepared {
   uint64_t version = 0;
   uint64_t lastFrame = 0;
   bool opaque = false;
+  RectI core;  // a rect of the copy with full alpha (software renderer)
 };
 
 // A base texture (an image's pixels or a rendered string) and its prepared copies.
@@ -130,6 +180,7 @@ struct Source {
   uint64_t lastFrame = 0;
   bool failed = false;  // too large for the device; reported once
   bool opaque = false;  // every pixel has full alpha
+  RectI core;           // a rect of it with full alpha, when large (software renderer)
   std::vector<std::unique_ptr<Prepared>> prepared;
 };
 
@@ -206,6 +257,7 @@ struct SdlRenderer::Impl {
   size_t preparedPixels = 0;
   size_t preparedThisFrame = 0;
   std::vector<uint8_t> prepScratch;
+  std::vector<uint8_t> uploadScratch;
 
   std::list<TextEntry> texts;  // most recently used first
   std::unordered_map<TextKey, std::list<TextEntry>::iterator, TextHash, TextEq> textIndex;
@@ -274,8 +326,25 @@ struct SdlRenderer::Impl {
 
   bool FitsDevice(int w, int h) const { return (maxTexW <= 0 || w <= maxTexW) && (maxTexH <= 0 || h <= maxTexH); }
 
+  // RGBA bytes into a texture of kTextureFormat.
+  void Upload(SDL_Texture* t, const uint8_t* rgba, int w, int h, size_t stride) {
+    const size_t row = static_cast<size_t>(w) * 4;
+    uploadScratch.resize(row * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* src = rgba + static_cast<size_t>(y) * stride;
+      uint8_t* dst = uploadScratch.data() + static_cast<size_t>(y) * row;
+      for (int x = 0; x < w; ++x, src += 4, dst += 4) {
+        dst[0] = src[2];
+        dst[1] = src[1];
+        dst[2] = src[0];
+        dst[3] = src[3];
+      }
+    }
+    SDL_UpdateTexture(t, nullptr, uploadScratch.data(), static_cast<int>(row));
+  }
+
   SDL_Texture* NewTexture(int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(r, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
   }
@@ -299,9 +368,12 @@ struct SdlRenderer::Impl {
       s.w = t.pixels.width;
       s.h = t.pixels.height;
     }
-    SDL_UpdateTexture(s.tex, nullptr, t.pixels.data, static_cast<int>(t.pixels.stride));
+    Upload(s.tex, t.pixels.data, t.pixels.width, t.pixels.height, t.pixels.stride);
     s.version = t.version;
-    if (software) s.opaque = AllOpaque(t.pixels.data, t.pixels.width, t.pixels.height, t.pixels.stride);
+    if (software) {
+      s.opaque = AllOpaque(t.pixels.data, t.pixels.width, t.pixels.height, t.pixels.stride);
+      s.core = s.opaque ? RectI{} : OpaqueCore(t.pixels.data, t.pixels.width, t.pixels.height, t.pixels.stride);
+    }
     ++stats.textureUploads;
     return s.tex;
   }
@@ -367,8 +439,9 @@ struct SdlRenderer::Impl {
       p->h = key.dh;
       preparedPixels += static_cast<size_t>(p->w) * p->h;
     }
-    SDL_UpdateTexture(p->tex, nullptr, prepScratch.data(), key.dw * 4);
+    Upload(p->tex, prepScratch.data(), key.dw, key.dh, static_cast<size_t>(key.dw) * 4);
     p->opaque = AllOpaque(prepScratch.data(), key.dw, key.dh, static_cast<size_t>(key.dw) * 4);
+    p->core = p->opaque ? RectI{} : OpaqueCore(prepScratch.data(), key.dw, key.dh, static_cast<size_t>(key.dw) * 4);
     ++stats.textureUploads;
     p->version = t.version;
     p->lastFrame = frame;
@@ -622,9 +695,15 @@ struct SdlRenderer::Impl {
       SDL_Texture* tex = nullptr;
       const SDL_Rect* from = &s;
       bool opaque = false;
+      RectI core;  // in the drawn copy's pixels
       if (plain) {
         tex = BaseTexture(t);
         opaque = t.source->opaque;
+        const RectI& k = t.source->core;
+        // The part of the texture's core inside the drawn region.
+        const int kx0 = std::max(k.x, src.x), ky0 = std::max(k.y, src.y);
+        const int kx1 = std::min(k.x + k.w, src.x + src.w), ky1 = std::min(k.y + k.h, src.y + src.h);
+        if (k.w > 0 && kx1 > kx0 && ky1 > ky0) core = {kx0 - src.x, ky0 - src.y, kx1 - kx0, ky1 - ky0};
       } else {
         PreparedKey key{t.source->id, src.x, src.y, src.w, src.h, w, h,
                         (flipX ? 1u : 0u) | (flipY ? 2u : 0u) | (blend == BlendMode::Multiply ? 4u : 0u),
@@ -634,6 +713,7 @@ struct SdlRenderer::Impl {
           tex = p->tex;
           from = nullptr;
           opaque = p->opaque;
+          core = p->core;
         } else {
           // Not prepared this frame: SDL scales, mirrors and tints (the picture is the same).
           tex = TextureFor(t, blend);
@@ -647,6 +727,10 @@ struct SdlRenderer::Impl {
         }
       }
       if (!tex) return;
+      if (blend == BlendMode::Normal && !opaque && core.w > 0 && core.w * 4 >= w && core.h * 4 >= h) {
+        DrawSplit(tex, from ? s.x : 0, from ? s.y : 0, x0, y0, w, h, core);
+        return;
+      }
       // Blending an opaque copy changes nothing, and a plain copy is several times faster.
       SetTextureState(tex, blend == BlendMode::Normal && opaque ? BlendMode::None : blend, kWhite);
       SDL_RenderCopyF(r, tex, from, &dst);
@@ -665,6 +749,31 @@ struct SdlRenderer::Impl {
       SDL_RenderCopyExF(r, tex, &s, &dst, 0, nullptr, flip);
     }
     ++stats.drawCalls;
+  }
+
+  // A one-to-one blit of a w x h region (at sx, sy in the texture) whose `core` has
+  // full alpha: the core is copied, only the bands around it are blended, which on
+  // the software renderer is several times faster for a panel's body.
+  void DrawSplit(SDL_Texture* tex, int sx, int sy, float x0, float y0, int w, int h, const RectI& core) {
+    const int X0 = static_cast<int>(std::lround(x0 * scaleX)), Y0 = static_cast<int>(std::lround(y0 * scaleY));
+    auto blit = [&](int a0, int b0, int a1, int b1) {
+      if (a1 <= a0 || b1 <= b0) return;
+      SDL_Rect from{sx + a0, sy + b0, a1 - a0, b1 - b0};
+      // As SnappedRect: values just past whole device pixels, so edges land exactly.
+      SDL_FRect to{ToLogicalX(X0 + a0), ToLogicalY(Y0 + b0),
+                   scaleX == 1.0f ? static_cast<float>(a1 - a0) : (static_cast<float>(a1 - a0) + 0.25f) / scaleX,
+                   scaleY == 1.0f ? static_cast<float>(b1 - b0) : (static_cast<float>(b1 - b0) + 0.25f) / scaleY};
+      SDL_RenderCopyF(r, tex, &from, &to);
+      ++stats.drawCalls;
+    };
+    const int cx0 = core.x, cy0 = core.y, cx1 = core.x + core.w, cy1 = core.y + core.h;
+    SetTextureState(tex, BlendMode::None, kWhite);
+    blit(cx0, cy0, cx1, cy1);
+    SetTextureState(tex, BlendMode::Normal, kWhite);
+    blit(0, 0, w, cy0);
+    blit(0, cy1, w, h);
+    blit(0, cy0, cx0, cy1);
+    blit(cx1, cy0, w, cy1);
   }
 
   // Rotation, scale and (with `mirrored`) a flip: the unit quad's x edge is (A, B)
@@ -775,6 +884,8 @@ bool SdlRenderer::software() const { return impl_->software; }
 Vec2 SdlRenderer::targetSize() const {
   return {static_cast<float>(impl_->targetW), static_cast<float>(impl_->targetH)};
 }
+
+Vec2 SdlRenderer::pixelScale() const { return {impl_->scaleX, impl_->scaleY}; }
 
 void SdlRenderer::Clear(Color color) {
   Impl& d = *impl_;
@@ -1011,7 +1122,7 @@ void SdlRenderer::PopClip() {
 std::shared_ptr<RenderTarget> SdlRenderer::CreateRenderTarget(int width, int height) {
   Impl& d = *impl_;
   if (width <= 0 || height <= 0 || !d.FitsDevice(width, height)) return nullptr;
-  SDL_Texture* tex = SDL_CreateTexture(d.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* tex = SDL_CreateTexture(d.r, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!tex) {
     platform::Log::Error(std::string("Renderer: cannot make a render target: ") + SDL_GetError());
     return nullptr;
@@ -1114,6 +1225,7 @@ void SdlRenderer::Present() {
   ++d.frame;
   d.DrainDeadImages();
   if (d.frame % kSweepEvery == 0) d.Sweep();
+  shapes().EndFrame();
 }
 
 void SdlRenderer::OutputChanged() {
@@ -1126,7 +1238,7 @@ void SdlRenderer::DeviceReset() {
   d.DropAllTextures();
   for (Impl::Target* t : d.targets) {
     if (t->tex) SDL_DestroyTexture(t->tex);
-    t->tex = SDL_CreateTexture(d.r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, t->w, t->h);
+    t->tex = SDL_CreateTexture(d.r, kTextureFormat, SDL_TEXTUREACCESS_TARGET, t->w, t->h);
   }
   if (d.current) SDL_SetRenderTarget(d.r, d.current->tex);
   d.UpdateScale();

@@ -22,6 +22,7 @@ class SdlRenderer final : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   Vec2 targetSize() const override;
+  Vec2 pixelScale() const override;
   void Clear(Color color) override;
   void DrawSprite(const Sprite& sprite, const Matrix2D& m, Vec2 size, Color tint = Color::White(),
                   BlendMode blend = BlendMode::Normal) override;

@@ -311,18 +311,35 @@ void GComponent::Draw(gfx::Renderer& r, const RenderState& state) {
   r.PopClip();
 }
 
-void GComponent::DrawChildren(gfx::Renderer& r, const RenderState& state) {
+void GComponent::DrawChildren(gfx::Renderer& r, const RenderState& state, int first) {
   if (children_.empty()) return;
   GObject* maskChild = mask();  // drawn only into the mask pass
+  const size_t from = static_cast<size_t>(std::clamp(first, 0, numChildren()));
   if (childrenOffset_.x == 0 && childrenOffset_.y == 0) {
-    for (auto& c : children_)
-      if (c.get() != maskChild) c->RenderTree(r, state);
+    for (size_t i = from; i < children_.size(); ++i)
+      if (children_[i].get() != maskChild) children_[i]->RenderTree(r, state);
     return;
   }
   RenderState s = state;
   s.world = state.world * ChildrenMatrix();
-  for (auto& c : children_)
-    if (c.get() != maskChild) c->RenderTree(r, s);
+  for (size_t i = from; i < children_.size(); ++i)
+    if (children_[i].get() != maskChild) children_[i]->RenderTree(r, s);
+}
+
+int GComponent::TopHidingChild(const Matrix2D& world, const Rect& area, int depth) const {
+  if (depth <= 0 || offscreen_) return -1;
+  if (clip_) {
+    const Rect k = ClipRect();
+    if (!CoversArea(world * Matrix2D::Translate(k.x, k.y), {k.w, k.h}, area)) return -1;
+  }
+  const Matrix2D inner = world * ChildrenMatrix();
+  for (int i = numChildren() - 1; i >= 0; --i)
+    if (children_[static_cast<size_t>(i)]->Hides(inner, area, depth - 1)) return i;
+  return -1;
+}
+
+bool GComponent::HidesArea(const Matrix2D& world, const Rect& area, int depth) const {
+  return TopHidingChild(world, area, depth) >= 0;
 }
 
 void GComponent::HandleDispose() {

@@ -146,8 +146,12 @@ class GComponent : public GObject {
  protected:
   void Draw(gfx::Renderer& r, const RenderState& state) override;
   bool BoundedByRect() const override { return clip_; }
-  // Draws the children (inside any clip already pushed).
-  void DrawChildren(gfx::Renderer& r, const RenderState& state);
+  // Draws the children (inside any clip already pushed), from child `first` on.
+  void DrawChildren(gfx::Renderer& r, const RenderState& state, int first = 0);
+  bool HidesArea(const Matrix2D& world, const Rect& area, int depth) const override;
+  // The top-most child that hides `area` under `world` (this component's transform),
+  // or -1.
+  int TopHidingChild(const Matrix2D& world, const Rect& area, int depth) const;
   // The clip rect in local space (size minus clipMargin).
   Rect ClipRect() const;
   void HandleDispose() override;

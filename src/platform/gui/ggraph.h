@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gfx/renderer.h"
+#include "platform/gfx/shape.h"
 #include "platform/gui/gobject.h"
 
 namespace gui {
@@ -18,11 +19,12 @@ class NativeDrawable {
 };
 
 // A shape drawn from its description: rect, rounded rect (a radius per corner),
-// ellipse, polygon, regular polygon or line, filled and/or outlined. The triangles
-// are built once per change of shape or size, so an unchanged graph costs one draw.
+// ellipse, polygon, regular polygon or line, filled and/or outlined. Axis-aligned
+// rects are fills; other shapes are rasterized once, with smooth edges, into the
+// renderer's shape cache, so an unchanged graph costs one blit.
 class GGraph : public GObject {
  public:
-  enum class Shape { Empty, Rect, RoundRect, Ellipse, Polygon, RegularPolygon, Line };
+  using Shape = gfx::ShapeDesc::Kind;
   // Corner radii in the order top-left, top-right, bottom-right, bottom-left.
   using Corners = std::array<float, 4>;
 
@@ -66,12 +68,13 @@ class GGraph : public GObject {
 
  protected:
   void Draw(gfx::Renderer& r, const RenderState& state) override;
-  void HandleSizeChanged() override { dirty_ = true; }
+  void HandleSizeChanged() override { Changed(); }
   bool BoundedByRect() const override { return !native_ && lineSize_ <= 0; }
+  bool HidesArea(const Matrix2D& world, const Rect& area, int depth) const override;
 
  private:
-  void Rebuild();
-  void Outline(std::vector<Vec2>& out) const;
+  // The description drawn follows every setter; the cached raster goes with it.
+  void Changed();
 
   Shape shape_ = Shape::Empty;
   Color fill_ = Color::White();
@@ -84,17 +87,11 @@ class GGraph : public GObject {
   std::vector<float> distances_;
   std::shared_ptr<NativeDrawable> native_;
 
-  // Built geometry (local space) and its coloured copy for the last alpha/gray.
-  bool dirty_ = true;
-  std::vector<Vec2> fillPoints_;
-  std::vector<int> fillIndices_;
-  std::vector<Vec2> outline_;
-  std::vector<gfx::Vertex> vertices_;
-  float builtAlpha_ = -1;
-  bool builtGray_ = false;
+  gfx::ShapeDesc desc_;
+  gfx::ShapeCache::Handle raster_;
 };
 
 // Pixel colour to grey, keeping alpha (grayed objects).
-Color Desaturate(Color c);
+using gfx::Desaturate;
 
 }  // namespace gui

@@ -240,6 +240,11 @@ void GImage::Draw(gfx::Renderer& r, const RenderState& state) {
   }
 }
 
+bool GImage::HidesArea(const Matrix2D& world, const Rect& area, int) const {
+  return sprite_ && sprite_->image && fillMethod_ == FillMethod::None && color_.a >= 1 && sprite_->image->opaque() &&
+         CoversArea(world, size(), area);
+}
+
 void GImage::DrawRadial(gfx::Renderer& r, const gfx::Sprite& s, const Matrix2D& m, Color tint) {
   static thread_local std::vector<Vec2> fan;
   RadialFillPolygon(fillMethod_, fillOrigin_, clockwise_, fillAmount_, size(), fan);

@@ -48,6 +48,7 @@ class GImage : public GObject {
   void SetupLook(const pugi::xml_node& xml);
 
  protected:
+  bool HidesArea(const Matrix2D& world, const Rect& area, int depth) const override;
   void Draw(gfx::Renderer& r, const RenderState& state) override;
 
  private:

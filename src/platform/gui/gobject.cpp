@@ -447,6 +447,23 @@ void GObject::RenderTree(gfx::Renderer& r, const RenderState& parent) {
 
 void GObject::Draw(gfx::Renderer&, const RenderState&) {}
 
+bool GObject::Hides(const Matrix2D& parentWorld, const Rect& area, int depth) const {
+  if (!visible_ || alpha_ < 1 || disposed_) return false;
+  if (GGroup* g = group_.get(); g && !g->internalVisible()) return false;
+  return HidesArea(parentWorld * LocalMatrix(), area, depth);
+}
+
+bool GObject::HidesArea(const Matrix2D&, const Rect&, int) const { return false; }
+
+bool CoversArea(const Matrix2D& world, Vec2 size, const Rect& area) {
+  const float ref = std::fabs(world.a) + std::fabs(world.b) + std::fabs(world.c) + std::fabs(world.d);
+  if (!(ref > 0) || std::fabs(world.b) > 1e-4f * ref || std::fabs(world.c) > 1e-4f * ref) return false;
+  const Rect b = world.ApplyBounds({0, 0, size.x, size.y});
+  // Half a pixel of slack: a fill's edges are rounded to whole pixels.
+  return b.x <= area.x + 0.5f && b.y <= area.y + 0.5f && b.x + b.w >= area.x + area.w - 0.5f &&
+         b.y + b.h >= area.y + area.h - 0.5f;
+}
+
 bool GObject::HitTestable() const {
   return touchable_ && !disposed_ && internalVisible();
 }

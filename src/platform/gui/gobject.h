@@ -48,6 +48,8 @@ struct RenderState {
 // bounds through the state's transform, widened right by `padRight`, cut by the clip
 // in force. Nothing when no area is left.
 std::optional<Rect> TargetClip(const RenderState& state, Rect local, float padRight = 0);
+// Whether the local rect (0,0)-(size), drawn axis-aligned through `world`, covers `area`.
+bool CoversArea(const Matrix2D& world, Vec2 size, const Rect& area);
 
 // The base of every toolkit object: a rectangle with a transform, a visibility and
 // touch state, events, and a place in a parent component.
@@ -243,6 +245,10 @@ class GObject : public std::enable_shared_from_this<GObject> {
   virtual GObject* HitTest(Vec2 local);
   // Whether `local` falls on this object's own content (default: its rect).
   virtual bool HitTestSelf(Vec2 local) const;
+  // Whether this object, shown and at full alpha under `parentWorld`, paints every
+  // pixel of `area` (target coordinates) opaquely, so nothing below it needs drawing.
+  // Conservative: false whenever unsure; `depth` bounds how far components look in.
+  bool Hides(const Matrix2D& parentWorld, const Rect& area, int depth) const;
   // Visible (group included), touchable and alive.
   bool HitTestable() const;
 
@@ -262,6 +268,9 @@ class GObject : public std::enable_shared_from_this<GObject> {
   // True when everything Draw paints lies inside (0,0)-(size), so the object can be
   // skipped when its rect is outside the clip.
   virtual bool BoundedByRect() const { return true; }
+  // Hides() for this kind, once visibility and alpha are known to allow it; `world` is
+  // this object's own transform to the target.
+  virtual bool HidesArea(const Matrix2D& world, const Rect& area, int depth) const;
   virtual void HandleSizeChanged() {}
   virtual void HandlePositionChanged() {}
   virtual void HandleScaleChanged() {}

@@ -40,9 +40,32 @@ GObject* GRoot::HitTestStage(Vec2 stagePosition) {
   return HitTest(LocalMatrix().Inverse().Apply(stagePosition));
 }
 
+namespace {
+// How far into a window's tree its backdrop is looked for (window, content pane,
+// its background and a frame around it).
+constexpr int kCoverDepth = 4;
+}  // namespace
+
+int GRoot::HidingChild(Vec2 stageSize) const {
+  if (!visible() || alpha() < 1) return -1;
+  return TopHidingChild(LocalMatrix(), {0, 0, stageSize.x, stageSize.y}, kCoverDepth);
+}
+
+bool GRoot::CoversStage(Vec2 stageSize) const { return HidingChild(stageSize) >= 0; }
+
 void GRoot::Render(gfx::Renderer& r) {
-  RenderState top;
-  RenderTree(r, top);
+  // What lies under a child that hides the whole stage never shows.
+  drawFrom_ = std::max(0, HidingChild(r.targetSize()));
+  RenderTree(r, RenderState{});
+  drawFrom_ = 0;
+}
+
+void GRoot::Draw(gfx::Renderer& r, const RenderState& state) {
+  if (drawFrom_ > 0) {
+    DrawChildren(r, state, drawFrom_);
+    return;
+  }
+  GComponent::Draw(r, state);
 }
 
 void GRoot::Reset() {
@@ -373,6 +396,7 @@ class StageRenderer final : public platform::Renderable {
  public:
   void Start() override { StartRoutine(FreeAtEndOfFrame()); }
   void Render(gfx::Renderer& r) override { GRoot::inst().Render(r); }
+  bool CoversScreen(const gfx::Renderer& r) const override { return GRoot::inst().CoversStage(r.targetSize()); }
   void OnDestroy() override {
     StageState& s = State();
     if (s.renderer.get() == this || !s.renderer) Stage::Uninstall();

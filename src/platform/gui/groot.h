@@ -36,8 +36,12 @@ class GRoot : public GComponent {
   // itself counts, being opaque).
   GObject* HitTestStage(Vec2 stagePosition);
 
-  // Draws the whole stage.
+  // Draws the whole stage, from the top-most child that hides all of it (a window
+  // with an opaque full-screen backdrop) upwards.
   void Render(gfx::Renderer& r);
+  // Whether some child hides the whole `stageSize` (design pixels), so that nothing
+  // drawn below the stage shows.
+  bool CoversStage(Vec2 stageSize) const;
 
   // Removes every child and drops every touch, timer and pending free: a clean stage
   // (tests and application restarts).
@@ -103,9 +107,12 @@ class GRoot : public GComponent {
  protected:
   void HandleTouchBegin(EventContext& ctx) override;
   void HandleTouchEnd(EventContext& ctx) override;
+  void Draw(gfx::Renderer& r, const RenderState& state) override;
 
  private:
   friend class Window;
+  int HidingChild(Vec2 stageSize) const;
+  int drawFrom_ = 0;  // while drawing: the first child drawn
   void WindowAdded(Window* win);
   void WindowRemoved(Window* win);
   void PruneWindows();

@@ -1,5 +1,7 @@
 #include "ui/Plumber/pipe_art.h"
 
+#include "platform/gfx/picture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -268,12 +270,82 @@ void PipeArt::Recolor(float alpha) {
   colorsDirty_ = false;
 }
 
+platform::Matrix2D PipeArt::PictureMatrix(int quarters, float scale) const {
+  using platform::Matrix2D;
+  // Turned about the cell's middle, scaled to device pixels, then moved so the shaded
+  // edges (which may reach a little past the cell) start at the picture's corner.
+  return Matrix2D::Translate(picture_.origin.x, picture_.origin.y) * Matrix2D::Scale(scale, scale) *
+         Matrix2D::Translate(kMid, kMid) * Matrix2D::Rotate(90.0f * static_cast<float>(quarters)) *
+         Matrix2D::Translate(-kMid, -kMid);
+}
+
+bool PipeArt::DrawPicture(gfx::Renderer& r, const platform::Matrix2D& world, float alpha, float scale) {
+  using platform::Matrix2D;
+  int quarters = 0;
+  if (blend_ < 1 || !gfx::QuarterTurn(world, quarters)) return false;
+  // Painted in the device's pixels, so the blit is one to one.
+  const platform::Vec2 ps = r.pixelScale();
+  if (ps.x != ps.y) return false;
+  const float s = scale * ps.x;
+  if (!(s > 0)) return false;
+  // Where the turned art's origin lands on the device; its fraction of a pixel is
+  // painted into the picture, so the picture's pixels are the target's and
+  // neighbouring pipes meet without a seam.
+  const platform::Vec2 saved = picture_.origin;
+  picture_.origin = {0, 0};
+  const Matrix2D turn = PictureMatrix(quarters, s);
+  picture_.origin = saved;
+  const Matrix2D at = Matrix2D::Scale(ps.x, ps.y) * world * turn.Inverse();
+  if (at.a < 0 || at.d < 0) return false;  // mirrored: the mesh draws it
+  auto fraction = [](float v) {
+    const float q = std::round(v * 16.0f) / 16.0f;
+    return q - std::floor(q);
+  };
+  const platform::Vec2 frac{fraction(at.tx), fraction(at.ty)};
+  if (!picture_.image || picture_.color != to_ || picture_.scale != s || picture_.quarters != quarters ||
+      picture_.fraction != frac) {
+    if (colorsDirty_ || outAlpha_ != 1) Recolor(1);
+    if (out_.empty()) return true;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const gfx::Vertex& v : out_) {
+      platform::Vec2 p = turn.Apply(v.pos);
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+    // A pixel to spare on every side.
+    picture_.origin = {1 - std::floor(x0) + frac.x, 1 - std::floor(y0) + frac.y};
+    const int w = static_cast<int>(std::ceil(x1 + picture_.origin.x)) + 1;
+    const int h = static_cast<int>(std::ceil(y1 + picture_.origin.y)) + 1;
+    const Matrix2D paint = PictureMatrix(quarters, s);
+    picture_.image = gfx::PaintPicture(r, w, h, [&](gfx::Renderer& target) {
+      target.DrawMesh(out_.data(), static_cast<int>(out_.size()), indices_.data(), static_cast<int>(indices_.size()),
+                      paint);
+    });
+    if (!picture_.image) return false;
+    picture_.color = to_;
+    picture_.scale = s;
+    picture_.quarters = quarters;
+    picture_.fraction = frac;
+    ++picturesPainted_;
+  }
+  const gfx::Image& img = *picture_.image;
+  r.DrawImage(img, {}, world * PictureMatrix(quarters, s).Inverse(),
+              {static_cast<float>(img.width()), static_cast<float>(img.height())}, Color{1, 1, 1, alpha});
+  return true;
+}
+
 void PipeArt::Draw(gfx::Renderer& r, const platform::Matrix2D& world, float alpha, bool) {
   const float scale = std::sqrt(std::fabs(world.Determinant()));
   if (!(scale > 0) || alpha <= 0) return;
   // About one screen pixel of soft edge, in local pixels.
   const float feather = std::clamp(1.0f / scale, 0.3f, 4.0f);
-  if (feather_ < 0 || std::fabs(feather - feather_) > 0.15f * feather_) Build(feather);
+  if (feather_ < 0 || std::fabs(feather - feather_) > 0.15f * feather_) {
+    Build(feather);
+    picture_.image.reset();
+  }
+  if (DrawPicture(r, world, alpha, scale)) return;
   if (colorsDirty_ || alpha != outAlpha_) Recolor(alpha);
   if (out_.empty()) return;
   r.DrawMesh(out_.data(), static_cast<int>(out_.size()), indices_.data(), static_cast<int>(indices_.size()), world);

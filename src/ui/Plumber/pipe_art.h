@@ -18,7 +18,9 @@ std::pair<PipeColor, PipeColor> Primaries(PipeColor c);
 // stands at rotation 0 (exits as PipeModel has them: a straight runs up-down, an elbow
 // up-right, a T up-down-left, a source or sink opens downwards). Meshes stay crisp
 // at every board scale and while the pipe turns; the edges are feathered by about
-// one screen pixel, so the geometry is rebuilt when the drawn scale changes.
+// one screen pixel, so the geometry is rebuilt when the drawn scale changes. A pipe
+// at rest (a quarter turn, no colour blend under way) is painted once into a
+// picture at the scale and turn it is drawn with, and blitted after that.
 class PipeArt : public gui::NativeDrawable {
  public:
   static constexpr float kCell = 120;
@@ -81,6 +83,25 @@ class PipeArt : public gui::NativeDrawable {
   std::vector<gfx::Vertex> out_;
   float outAlpha_ = -1;
   bool colorsDirty_ = true;
+
+  // The picture of the pipe at rest and what it was painted for.
+  struct Picture {
+    std::shared_ptr<gfx::Image> image;
+    PipeColor color = PipeColor::WHITE;
+    float scale = 0;
+    int quarters = -1;
+    platform::Vec2 fraction;  // of a device pixel, where the art lands
+    platform::Vec2 origin;    // picture pixel the turned, scaled art's (0,0) lands on
+  } picture_;
+  bool DrawPicture(gfx::Renderer& r, const platform::Matrix2D& world, float alpha, float scale);
+  platform::Matrix2D PictureMatrix(int quarters, float scale) const;
+
+ public:
+  // Pictures painted so far (tests and benchmarks).
+  int picturesPainted() const { return picturesPainted_; }
+
+ private:
+  int picturesPainted_ = 0;
 };
 
 }  // namespace game::plumber

@@ -1,0 +1,122 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gfx/renderer.h"
+
+namespace gfx {
+
+// A vector shape in local units: what a UI graph draws. Colours are kept as bytes,
+// so two descriptions that would draw the same pixels compare equal.
+struct ShapeDesc {
+  enum class Kind : uint8_t { Empty, Rect, RoundRect, Ellipse, Polygon, RegularPolygon, Line };
+  Kind kind = Kind::Empty;
+  Vec2 size;  // a line runs from (0,0) to size
+  Rgba8 fill{255, 255, 255, 255};
+  Rgba8 line{0, 0, 0, 255};
+  float lineSize = 0;  // 0: no outline
+  std::array<float, 4> radius{};  // round rect corners: top-left, top-right, bottom-right, bottom-left
+  std::vector<Vec2> points;       // polygon, local units
+  int sides = 3;                  // regular polygon
+  float startAngle = 0;           // degrees, 0 up, clockwise
+  std::vector<float> distances;   // regular polygon: 0..1 of the radius per corner (stars)
+  bool operator==(const ShapeDesc&) const = default;
+
+  bool stroked() const { return lineSize > 0 && line.a > 0 && kind != Kind::Empty; }
+  bool filled() const { return fill.a > 0 && kind != Kind::Empty && kind != Kind::Line; }
+  size_t Hash() const;
+};
+
+// The outline of a shape in local units, for filling and hit-testing; curves are cut
+// into chords fine enough for `pixelsPerUnit` (device pixels per local unit).
+void ShapeOutline(const ShapeDesc& d, float pixelsPerUnit, std::vector<Vec2>& out);
+// The path its outline stroke follows (a rect's stays inside its bounds); `closed`
+// says whether it loops.
+void ShapeStrokePath(const ShapeDesc& d, float pixelsPerUnit, std::vector<Vec2>& out, bool& closed);
+
+// Grey of the same lightness, alpha kept (grayed objects).
+Color Desaturate(Color c);
+Rgba8 Desaturate(Rgba8 c);
+
+// A shape rasterized once with anti-aliased edges: the fill and the stroke drawn over
+// it, at `scale` device pixels per local unit. Local point p lands on image pixel
+// (p.x * scale.x - origin.x, p.y * scale.y - origin.y).
+struct ShapeRaster {
+  std::shared_ptr<Image> image;
+  Vec2 scale{1, 1};
+  Vec2 origin;
+};
+// Null image when the shape is empty, covers nothing, or would need a picture larger
+// than `maxPixels`.
+ShapeRaster RasterizeShape(const ShapeDesc& d, Vec2 scale, bool grayed, size_t maxPixels = size_t{16} << 20);
+
+// Rasterized shapes shared by every draw of one renderer: keyed by description,
+// scale and gray state, bounded by bytes, least recently drawn out first (never one
+// drawn this frame). Rasterizing is paid for within a per-frame budget of pixels;
+// past it, Acquire answers null and the caller draws that shape another way for now.
+class ShapeCache {
+ public:
+  struct Entry {
+    ShapeDesc desc;
+    Vec2 scale;
+    bool grayed = false;
+    size_t hash = 0;
+    ShapeRaster raster;
+    uint64_t lastFrame = 0;
+    bool cached = false;  // false once evicted: a holder must acquire again
+    std::list<std::shared_ptr<Entry>>::iterator lru;
+  };
+  using Handle = std::shared_ptr<Entry>;
+
+  ShapeCache();
+  ~ShapeCache();
+  ShapeCache(const ShapeCache&) = delete;
+  ShapeCache& operator=(const ShapeCache&) = delete;
+
+  // The raster for (desc, scale, grayed), made now if missing. `descHash` is
+  // desc.Hash(), which callers keep from one change to the next. Null when the budget
+  // of this frame is spent, or nothing is drawn.
+  Handle Acquire(const ShapeDesc& desc, size_t descHash, Vec2 scale, bool grayed);
+  // Whether `h` still holds a cached raster for exactly these parameters; marks it
+  // drawn this frame.
+  bool Use(const Handle& h, Vec2 scale, bool grayed);
+  // Closes the frame's books: the budget starts again, entries over the byte limit go.
+  void EndFrame();
+  void Clear();
+
+  void SetLimits(size_t maxBytes, size_t rasterPixelsPerFrame);
+  size_t bytes() const { return bytes_; }
+  size_t entries() const { return lru_.size(); }
+  uint64_t rasterized() const { return rasterized_; }  // rasters made, over the cache's life
+
+  // Scales are kept to this grid, so float noise in a transform does not make a new
+  // entry each frame.
+  static Vec2 QuantizeScale(Vec2 s);
+
+ private:
+  void Evict();
+  void Drop(const Handle& h);
+
+  std::unordered_multimap<size_t, Handle> index_;
+  std::list<Handle> lru_;  // most recently drawn first
+  size_t bytes_ = 0;
+  size_t maxBytes_ = size_t{32} << 20;
+  size_t budget_ = size_t{1} << 19;
+  size_t spent_ = 0;
+  uint64_t frame_ = 1;
+  uint64_t rasterized_ = 0;
+};
+
+// Draws `desc` under `m` with its alpha multiplied by `alpha`: axis-aligned rects as
+// fills, everything else from the renderer's shape cache (or, while the cache's
+// budget is spent, as plain triangles). `held` keeps the caller's entry from one
+// frame to the next, so an unchanged shape costs no lookup.
+void DrawShape(Renderer& r, const ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed,
+               ShapeCache::Handle& held);
+
+}  // namespace gfx
