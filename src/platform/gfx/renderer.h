@@ -140,13 +140,13 @@ class ShapeCache;
 
 class Renderer {
  public:
-  Renderer();
-  virtual ~Renderer();
+  Renderer() = default;
+  virtual ~Renderer() = default;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Shapes rasterized once for this renderer's draws (see shape.h).
-  ShapeCache& shapes() { return *shapes_; }
+  // Shapes rasterized once for this renderer's draws (see shape.h); made on first use.
+  ShapeCache& shapes();
   // Device pixels per design unit on the current target: a scaled window's screen
   // has its scale, a render target 1.
   virtual Vec2 pixelScale() const { return {1, 1}; }
@@ -200,7 +200,9 @@ class Renderer {
   virtual const RenderStats& lastFrameStats() const = 0;  // the frame before the last Present
 
  private:
-  std::unique_ptr<ShapeCache> shapes_;
+  // Shared, not unique, so the class needs no out-of-line destructor here: the core
+  // layer sees only this header.
+  std::shared_ptr<ShapeCache> shapes_;
 };
 
 }  // namespace gfx

@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -289,6 +291,7 @@ struct SdlRenderer::Impl {
   }
 
   ~Impl() {
+    DropQueue();
     detail::UnwatchImageDeaths(watch);
     if (current) SDL_SetRenderTarget(r, nullptr);
     for (Target* t : targets) {
@@ -303,6 +306,7 @@ struct SdlRenderer::Impl {
 
   void DestroyPrepared(Prepared& p) {
     prepared.erase(p.key);
+    Guard(p.tex);
     if (p.tex) SDL_DestroyTexture(p.tex);
     preparedPixels -= static_cast<size_t>(p.w) * p.h;
     p.tex = nullptr;
@@ -311,6 +315,7 @@ struct SdlRenderer::Impl {
   void DestroySource(Source& s) {
     for (auto& p : s.prepared) DestroyPrepared(*p);
     s.prepared.clear();
+    Guard(s.tex);
     if (s.tex) SDL_DestroyTexture(s.tex);
     s.tex = nullptr;
   }
@@ -328,6 +333,7 @@ struct SdlRenderer::Impl {
 
   // RGBA bytes into a texture of kTextureFormat.
   void Upload(SDL_Texture* t, const uint8_t* rgba, int w, int h, size_t stride) {
+    Guard(t);
     const size_t row = static_cast<size_t>(w) * 4;
     uploadScratch.resize(row * static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
@@ -355,6 +361,7 @@ struct SdlRenderer::Impl {
     if (s.tex && (s.version == t.version || !t.pixels.data)) return s.tex;
     if (!t.pixels.data || s.failed) return s.tex;
     if (s.tex && (s.w != t.pixels.width || s.h != t.pixels.height)) {
+      Guard(s.tex);
       SDL_DestroyTexture(s.tex);
       s.tex = nullptr;
     }
@@ -425,6 +432,7 @@ struct SdlRenderer::Impl {
     detail::PreparePixels(t.pixels, job, prepScratch);
     preparedThisFrame += area;
     if (p->tex && (p->w != key.dw || p->h != key.dh)) {
+      Guard(p->tex);
       SDL_DestroyTexture(p->tex);
       preparedPixels -= static_cast<size_t>(p->w) * p->h;
       p->tex = nullptr;
@@ -596,8 +604,248 @@ struct SdlRenderer::Impl {
     return x1 > c.x0 && y1 > c.y0 && x0 < c.x1 && y0 < c.y1;
   }
 
+  // ---- the software frame queue
+  //
+  // On the software renderer every pixel costs, and a UI paints many that it later
+  // hides (a window's shadow under its body, the screen under a dialog's panel). So
+  // there, draws are queued and run only when the target's picture is needed (the
+  // frame's end, a switch of target, a read-back). Walking back from the last draw,
+  // the part of each draw that later opaque draws cover is cut away first. Fills and
+  // one-to-one copies are cut and hide what lies below; any other draw runs whole
+  // unless it is hidden entirely.
+  struct Op {
+    enum class Kind : uint8_t { Fill, Copy, Call } kind = Kind::Fill;
+    RectI dst;            // device pixels
+    RectI hides;          // device pixels it paints opaquely (w == 0: none)
+    bool clipped = false;
+    SDL_Rect clip{};      // SDL's clip rect in force (target units)
+    RectI deviceClip;     // the same in device pixels, for the cutting
+    SDL_Color color{};    // Fill
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // Fill and Copy
+    SDL_Texture* tex = nullptr;                 // Copy: one to one from (sx, sy) at dst's corner
+    int sx = 0, sy = 0;
+    RectI core;           // Copy: the part of dst copied without blending
+    int call = -1;        // Call: index into calls
+    int fragBegin = 0, fragEnd = 0;
+  };
+  static constexpr size_t kMaxOps = 8192;
+  static constexpr size_t kMaxHiders = 16;  // opaque rects kept while cutting
+  static constexpr int kMaxFragments = 24;  // pieces a draw may be cut into
+  std::vector<Op> ops;
+  std::vector<std::function<void()>> calls;
+  std::vector<RectI> frags, hiders, work, next;
+  std::unordered_set<SDL_Texture*> queuedTex;
+  bool flushing = false;
+
+  static bool Empty(const RectI& a) { return a.w <= 0 || a.h <= 0; }
+  static RectI Intersect(const RectI& a, const RectI& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? RectI{x0, y0, x1 - x0, y1 - y0} : RectI{};
+  }
+  static bool Contains(const RectI& outer, const RectI& in) {
+    return in.x >= outer.x && in.y >= outer.y && in.x + in.w <= outer.x + outer.w && in.y + in.h <= outer.y + outer.h;
+  }
+  // a minus b, as up to four rects appended to `out`.
+  static void Subtract(const RectI& a, const RectI& b, std::vector<RectI>& out) {
+    const RectI k = Intersect(a, b);
+    if (Empty(k)) {
+      out.push_back(a);
+      return;
+    }
+    if (k.y > a.y) out.push_back({a.x, a.y, a.w, k.y - a.y});
+    if (k.y + k.h < a.y + a.h) out.push_back({a.x, k.y + k.h, a.w, a.y + a.h - k.y - k.h});
+    if (k.x > a.x) out.push_back({a.x, k.y, k.x - a.x, k.h});
+    if (k.x + k.w < a.x + a.w) out.push_back({k.x + k.w, k.y, a.x + a.w - k.x - k.w, k.h});
+  }
+
+  int DevX(float v) const { return static_cast<int>(std::lround(v * scaleX)); }
+  int DevY(float v) const { return static_cast<int>(std::lround(v * scaleY)); }
+  // Device pixels back to target units, as SnappedRect gives them.
+  SDL_FRect Logical(const RectI& d) const {
+    return {ToLogicalX(d.x), ToLogicalY(d.y),
+            scaleX == 1.0f ? static_cast<float>(d.w) : (static_cast<float>(d.w) + 0.25f) / scaleX,
+            scaleY == 1.0f ? static_cast<float>(d.h) : (static_cast<float>(d.h) + 0.25f) / scaleY};
+  }
+  // Device pixels of a box in target units, grown to whole pixels (and one more when
+  // scaled, since SDL rounds on its own).
+  RectI DeviceBounds(float x0, float y0, float x1, float y1) const {
+    const int pad = scaleX == 1.0f && scaleY == 1.0f ? 0 : 1;
+    const int X0 = static_cast<int>(std::floor(x0 * scaleX)) - pad, Y0 = static_cast<int>(std::floor(y0 * scaleY)) - pad;
+    const int X1 = static_cast<int>(std::ceil(x1 * scaleX)) + pad, Y1 = static_cast<int>(std::ceil(y1 * scaleY)) + pad;
+    return {X0, Y0, X1 - X0, Y1 - Y0};
+  }
+
+  Op NewOp(Op::Kind kind, RectI dst) {
+    Op op;
+    op.kind = kind;
+    op.dst = dst;
+    const Clip c = clips->empty() ? Bounds() : clips->back();
+    op.clipped = !clips->empty();
+    op.clip = {c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+    op.deviceClip = {DevX(static_cast<float>(c.x0)), DevY(static_cast<float>(c.y0)),
+                     DevX(static_cast<float>(c.x1)) - DevX(static_cast<float>(c.x0)),
+                     DevY(static_cast<float>(c.y1)) - DevY(static_cast<float>(c.y0))};
+    return op;
+  }
+
+  void Queue(Op&& op) {
+    if (op.tex) queuedTex.insert(op.tex);
+    ops.push_back(std::move(op));
+    if (ops.size() >= kMaxOps) Flush();
+  }
+
+  void QueueFill(RectI dst, SDL_Color c, SDL_BlendMode blend) {
+    Op op = NewOp(Op::Kind::Fill, dst);
+    op.color = c;
+    op.blend = blend;
+    if (blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && c.a == 255)) op.hides = dst;
+    Queue(std::move(op));
+  }
+
+  // `core` is relative to dst; with blend NONE the whole copy hides what is below.
+  void QueueCopy(SDL_Texture* tex, int sx, int sy, RectI dst, SDL_BlendMode blend, RectI core = {}) {
+    Op op = NewOp(Op::Kind::Copy, dst);
+    op.tex = tex;
+    op.sx = sx;
+    op.sy = sy;
+    op.blend = blend;
+    if (blend == SDL_BLENDMODE_NONE) {
+      op.hides = dst;
+    } else if (blend == SDL_BLENDMODE_BLEND && !Empty(core)) {
+      op.core = {dst.x + core.x, dst.y + core.y, core.w, core.h};
+      op.hides = op.core;
+    }
+    Queue(std::move(op));
+  }
+
+  // Any other drawing, run whole at its turn; `bounds` in device pixels. The call sets
+  // every piece of SDL state it relies on (the clip aside).
+  void Emit(RectI bounds, std::function<void()> call, SDL_Texture* tex = nullptr) {
+    if (!software) {
+      call();
+      return;
+    }
+    Op op = NewOp(Op::Kind::Call, bounds);
+    op.call = static_cast<int>(calls.size());
+    op.tex = tex;
+    calls.push_back(std::move(call));
+    Queue(std::move(op));
+  }
+
+  // A texture about to change or go: draws that read it run first.
+  void Guard(SDL_Texture* t) {
+    if (t && !ops.empty() && !flushing && queuedTex.count(t)) Flush();
+  }
+
+  void Flush() {
+    if (ops.empty() || flushing) return;
+    flushing = true;
+    const bool scaled = scaleX != 1.0f || scaleY != 1.0f;
+    frags.clear();
+    hiders.clear();
+    for (size_t i = ops.size(); i-- > 0;) {
+      Op& op = ops[i];
+      // What may show: the draw inside its clip (a pixel wider when scaled: SDL clips exactly).
+      RectI vc = op.deviceClip;
+      if (scaled) vc = {vc.x - 1, vc.y - 1, vc.w + 2, vc.h + 2};
+      work.clear();
+      if (RectI v = Intersect(op.dst, vc); !Empty(v)) work.push_back(v);
+      for (const RectI& h : hiders) {
+        if (work.empty()) break;
+        next.clear();
+        for (const RectI& w : work) Subtract(w, h, next);
+        if (static_cast<int>(next.size()) > kMaxFragments) break;  // too cut up: keep it whole
+        work.swap(next);
+      }
+      op.fragBegin = static_cast<int>(frags.size());
+      frags.insert(frags.end(), work.begin(), work.end());
+      op.fragEnd = static_cast<int>(frags.size());
+      if (Empty(op.hides) || work.empty()) continue;
+      // What it hides: inside its clip (a pixel narrower when scaled, to be sure).
+      RectI hc = op.deviceClip;
+      if (scaled) hc = {hc.x + 1, hc.y + 1, hc.w - 2, hc.h - 2};
+      const RectI h = Intersect(op.hides, hc);
+      if (Empty(h)) continue;
+      bool covered = false;
+      for (const RectI& o : hiders) covered = covered || Contains(o, h);
+      if (covered) continue;
+      std::erase_if(hiders, [&](const RectI& o) { return Contains(h, o); });
+      hiders.push_back(h);
+      if (hiders.size() > kMaxHiders) {
+        auto smallest = std::min_element(hiders.begin(), hiders.end(), [](const RectI& a, const RectI& b) {
+          return static_cast<long>(a.w) * a.h < static_cast<long>(b.w) * b.h;
+        });
+        hiders.erase(smallest);
+      }
+    }
+    bool haveClip = false;
+    SDL_Rect lastClip{};
+    bool lastClipped = false;
+    for (const Op& op : ops) {
+      if (op.fragEnd == op.fragBegin) continue;
+      if (!haveClip || op.clipped != lastClipped ||
+          (op.clipped && std::memcmp(&op.clip, &lastClip, sizeof lastClip) != 0)) {
+        SDL_RenderSetClipRect(r, op.clipped ? &op.clip : nullptr);
+        haveClip = true;
+        lastClipped = op.clipped;
+        lastClip = op.clip;
+      }
+      switch (op.kind) {
+        case Op::Kind::Fill: {
+          SDL_SetRenderDrawBlendMode(r, op.blend);
+          SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
+          for (int k = op.fragBegin; k < op.fragEnd; ++k) {
+            SDL_FRect f = Logical(frags[static_cast<size_t>(k)]);
+            SDL_RenderFillRectF(r, &f);
+          }
+          break;
+        }
+        case Op::Kind::Copy: {
+          SDL_SetTextureColorMod(op.tex, 255, 255, 255);
+          SDL_SetTextureAlphaMod(op.tex, 255);
+          auto copy = [&](const RectI& p, SDL_BlendMode mode) {
+            if (Empty(p)) return;
+            SDL_SetTextureBlendMode(op.tex, mode);
+            SDL_Rect from{op.sx + p.x - op.dst.x, op.sy + p.y - op.dst.y, p.w, p.h};
+            SDL_FRect to = Logical(p);
+            SDL_RenderCopyF(r, op.tex, &from, &to);
+          };
+          for (int k = op.fragBegin; k < op.fragEnd; ++k) {
+            const RectI f = frags[static_cast<size_t>(k)];
+            if (Empty(op.core)) {
+              copy(f, op.blend);
+              continue;
+            }
+            // The opaque core is copied, only the rest blended.
+            copy(Intersect(f, op.core), SDL_BLENDMODE_NONE);
+            next.clear();
+            Subtract(f, op.core, next);
+            for (const RectI& rest : next) copy(rest, op.blend);
+          }
+          break;
+        }
+        case Op::Kind::Call:
+          calls[static_cast<size_t>(op.call)]();
+          break;
+      }
+    }
+    ops.clear();
+    calls.clear();
+    queuedTex.clear();
+    flushing = false;
+    ApplyClip();
+  }
+
+  void DropQueue() {
+    ops.clear();
+    calls.clear();
+    queuedTex.clear();
+  }
+
   void ForgetTarget(Target* t) {
     if (current == t) {
+      DropQueue();  // what was queued for it will never show
       SDL_SetRenderTarget(r, nullptr);
       current = nullptr;
       clips = &screenClips;
@@ -662,9 +910,10 @@ struct SdlRenderer::Impl {
     if (det == 0 || !std::isfinite(det)) return;
     const float xs[4] = {m.tx, m.tx + A, m.tx + C, m.tx + A + C};
     const float ys[4] = {m.ty, m.ty + B, m.ty + D, m.ty + B + D};
-    if (!Visible(*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
-                 *std::max_element(ys, ys + 4)))
-      return;
+    const float bx0 = *std::min_element(xs, xs + 4), by0 = *std::min_element(ys, ys + 4);
+    const float bx1 = *std::max_element(xs, xs + 4), by1 = *std::max_element(ys, ys + 4);
+    if (!Visible(bx0, by0, bx1, by1)) return;
+    const RectI bounds = DeviceBounds(bx0, by0, bx1, by1);
     const float scaleRef = std::max(std::fabs(A) + std::fabs(B), std::fabs(C) + std::fabs(D));
     const bool axis = std::fabs(B) <= 1e-4f * scaleRef && std::fabs(C) <= 1e-4f * scaleRef;
     if (axis) {
@@ -673,10 +922,10 @@ struct SdlRenderer::Impl {
     }
     const float n0 = std::sqrt(A * A + B * B), n1 = std::sqrt(C * C + D * D);
     if (std::fabs(A * C + B * D) <= 1e-3f * n0 * n1) {
-      DrawRotated(t, src, m.tx, m.ty, A, B, n0, n1, det < 0, tint, blend);
+      DrawRotated(t, src, m.tx, m.ty, A, B, n0, n1, det < 0, tint, blend, bounds);
       return;
     }
-    DrawQuadGeometry(t, src, m.tx, m.ty, A, B, C, D, tint, blend);
+    DrawQuadGeometry(t, src, m.tx, m.ty, A, B, C, D, tint, blend, bounds);
   }
 
   void DrawAxisAligned(TexRef& t, RectI src, float tx, float ty, float A, float D, Rgba8 tint, BlendMode blend) {
@@ -718,22 +967,23 @@ struct SdlRenderer::Impl {
           // Not prepared this frame: SDL scales, mirrors and tints (the picture is the same).
           tex = TextureFor(t, blend);
           if (!tex) return;
-          SetTextureState(tex, blend, tint);
           SDL_RendererFlip flip =
               static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
-          SDL_RenderCopyExF(r, tex, &s, &dst, 0, nullptr, flip);
+          Emit(DeviceBounds(x0, y0, x1, y1), [this, tex, blend, tint, s, dst, flip] {
+            SetTextureState(tex, blend, tint);
+            SDL_RenderCopyExF(r, tex, &s, &dst, 0, nullptr, flip);
+          }, tex);
           ++stats.drawCalls;
           return;
         }
       }
       if (!tex) return;
-      if (blend == BlendMode::Normal && !opaque && core.w > 0 && core.w * 4 >= w && core.h * 4 >= h) {
-        DrawSplit(tex, from ? s.x : 0, from ? s.y : 0, x0, y0, w, h, core);
-        return;
-      }
-      // Blending an opaque copy changes nothing, and a plain copy is several times faster.
-      SetTextureState(tex, blend == BlendMode::Normal && opaque ? BlendMode::None : blend, kWhite);
-      SDL_RenderCopyF(r, tex, from, &dst);
+      const RectI at{static_cast<int>(std::lround(x0 * scaleX)), static_cast<int>(std::lround(y0 * scaleY)), w, h};
+      // Blending an opaque copy changes nothing, and a plain copy is several times
+      // faster; so is copying the opaque core of a panel and blending only its edges.
+      const BlendMode mode = blend == BlendMode::Normal && opaque ? BlendMode::None : blend;
+      const bool split = mode == BlendMode::Normal && core.w > 0 && core.w * 4 >= w && core.h * 4 >= h;
+      QueueCopy(tex, from ? s.x : 0, from ? s.y : 0, at, ToSdl(mode), split ? core : RectI{});
       ++stats.drawCalls;
       return;
     }
@@ -751,35 +1001,10 @@ struct SdlRenderer::Impl {
     ++stats.drawCalls;
   }
 
-  // A one-to-one blit of a w x h region (at sx, sy in the texture) whose `core` has
-  // full alpha: the core is copied, only the bands around it are blended, which on
-  // the software renderer is several times faster for a panel's body.
-  void DrawSplit(SDL_Texture* tex, int sx, int sy, float x0, float y0, int w, int h, const RectI& core) {
-    const int X0 = static_cast<int>(std::lround(x0 * scaleX)), Y0 = static_cast<int>(std::lround(y0 * scaleY));
-    auto blit = [&](int a0, int b0, int a1, int b1) {
-      if (a1 <= a0 || b1 <= b0) return;
-      SDL_Rect from{sx + a0, sy + b0, a1 - a0, b1 - b0};
-      // As SnappedRect: values just past whole device pixels, so edges land exactly.
-      SDL_FRect to{ToLogicalX(X0 + a0), ToLogicalY(Y0 + b0),
-                   scaleX == 1.0f ? static_cast<float>(a1 - a0) : (static_cast<float>(a1 - a0) + 0.25f) / scaleX,
-                   scaleY == 1.0f ? static_cast<float>(b1 - b0) : (static_cast<float>(b1 - b0) + 0.25f) / scaleY};
-      SDL_RenderCopyF(r, tex, &from, &to);
-      ++stats.drawCalls;
-    };
-    const int cx0 = core.x, cy0 = core.y, cx1 = core.x + core.w, cy1 = core.y + core.h;
-    SetTextureState(tex, BlendMode::None, kWhite);
-    blit(cx0, cy0, cx1, cy1);
-    SetTextureState(tex, BlendMode::Normal, kWhite);
-    blit(0, 0, w, cy0);
-    blit(0, cy1, w, h);
-    blit(0, cy0, cx0, cy1);
-    blit(cx1, cy0, w, cy1);
-  }
-
   // Rotation, scale and (with `mirrored`) a flip: the unit quad's x edge is (A, B)
   // with length n0, its y edge has length n1.
   void DrawRotated(TexRef& t, RectI src, float tx, float ty, float A, float B, float n0, float n1, bool mirrored,
-                   Rgba8 tint, BlendMode blend) {
+                   Rgba8 tint, BlendMode blend, RectI bounds) {
     const double angle = std::atan2(B, A) * 180.0 / 3.14159265358979323846;
     const float cs = A / n0, sn = B / n0;
     // SDL flips inside the rect, then turns the rect about its top-left corner; a
@@ -807,29 +1032,34 @@ struct SdlRenderer::Impl {
     }
     if (!tex) tex = TextureFor(t, blend);
     if (!tex) return;
-    SetTextureState(tex, blend, mod);
-    if (software) SDL_SetTextureScaleMode(tex, kSoftwareRotateScale);
-    SDL_RenderCopyExF(r, tex, from, &dst, angle, &center, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    if (software) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    const bool whole = from == nullptr;
+    Emit(bounds, [this, tex, blend, mod, whole, s, dst, angle, center, mirrored] {
+      SetTextureState(tex, blend, mod);
+      if (software) SDL_SetTextureScaleMode(tex, kSoftwareRotateScale);
+      SDL_RenderCopyExF(r, tex, whole ? nullptr : &s, &dst, angle, &center, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      if (software) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }, tex);
     ++stats.drawCalls;
   }
 
   void DrawQuadGeometry(TexRef& t, RectI src, float tx, float ty, float A, float B, float C, float D, Rgba8 tint,
-                        BlendMode blend) {
+                        BlendMode blend, RectI bounds) {
     SDL_Texture* tex = TextureFor(t, blend);
     if (!tex) return;
-    SetTextureState(tex, blend, kWhite);  // the tint rides on the vertex colours
     const float iw = 1.0f / static_cast<float>(t.pixels.width), ih = 1.0f / static_cast<float>(t.pixels.height);
     const float u0 = src.x * iw, v0 = src.y * ih, u1 = (src.x + src.w) * iw, v1 = (src.y + src.h) * ih;
     SDL_Color c = ForBlend(tint.ToColor(), blend);
-    SDL_Vertex v[4] = {
+    std::array<SDL_Vertex, 4> v{{
         {{tx, ty}, c, {u0, v0}},
         {{tx + A, ty + B}, c, {u1, v0}},
         {{tx + A + C, ty + B + D}, c, {u1, v1}},
         {{tx + C, ty + D}, c, {u0, v1}},
-    };
-    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, tex, v, 4, kQuad, 6);
+    }};
+    Emit(bounds, [this, tex, blend, v] {
+      SetTextureState(tex, blend, kWhite);  // the tint rides on the vertex colours
+      static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(r, tex, v.data(), 4, kQuad, 6);
+    }, tex);
     ++stats.drawCalls;
   }
 
@@ -866,12 +1096,25 @@ struct SdlRenderer::Impl {
     if (tex) {
       t = TextureFor(*tex, blend);
       if (!t) return;
-      SetTextureState(t, blend, kWhite);
-    } else {
-      SDL_SetRenderDrawBlendMode(r, ToSdl(blend));
     }
-    SDL_RenderGeometry(r, t, sdlVerts.data(), n, idx, idx ? ni : 0);
+    auto draw = [this, t, blend](const SDL_Vertex* verts, int count, const int* indices, int indexCount) {
+      if (t) SetTextureState(t, blend, kWhite);
+      else SDL_SetRenderDrawBlendMode(r, ToSdl(blend));
+      SDL_RenderGeometry(r, t, verts, count, indices, indexCount);
+    };
     ++stats.drawCalls;
+    if (!software) {
+      draw(sdlVerts.data(), n, idx, idx ? ni : 0);
+      return;
+    }
+    // Queued: the call keeps its own copy of the triangles.
+    std::vector<int> indices(idx ? idx : nullptr, idx ? idx + ni : nullptr);
+    Emit(DeviceBounds(minX, minY, maxX, maxY),
+         [draw, verts = sdlVerts, indices = std::move(indices)] {
+           draw(verts.data(), static_cast<int>(verts.size()), indices.empty() ? nullptr : indices.data(),
+                static_cast<int>(indices.size()));
+         },
+         t);
   }
 };
 
@@ -895,6 +1138,7 @@ void SdlRenderer::Clear(Color color) {
     c.g = Mul255(c.g, c.a);
     c.b = Mul255(c.b, c.a);
   }
+  d.DropQueue();  // all of it would be painted over
   if (d.letterboxed()) {
     // Clearing fills the whole window; the bars stay black and only the design area takes the colour.
     SDL_SetRenderDrawColor(d.r, 0, 0, 0, 255);
@@ -1055,16 +1299,19 @@ void SdlRenderer::FillRect(Rect rect, Color color, const Matrix2D& m, BlendMode 
     if (x1 < x0) std::swap(x0, x1);
     if (y1 < y0) std::swap(y0, y1);
     if (!d.Visible(x0, y0, x1, y1)) return;
-    SDL_FRect f{x0, y0, x1 - x0, y1 - y0};
-    if (d.software && std::fabs(x0) < 1e6f && std::fabs(x1) < 1e6f && std::fabs(y0) < 1e6f && std::fabs(y1) < 1e6f) {
-      int w = 0, h = 0;
-      f = d.SnappedRect(x0, y0, x1, y1, &w, &h);
-      if (w <= 0 || h <= 0) return;
-    }
     SDL_Color c = ForBlend(color, blend);
     // Opaque and normal: a plain fill gives the same pixels, and the software
     // renderer fills several times faster than it blends.
-    SDL_SetRenderDrawBlendMode(d.r, ToSdl(blend == BlendMode::Normal && c.a == 255 ? BlendMode::None : blend));
+    const SDL_BlendMode mode = ToSdl(blend == BlendMode::Normal && c.a == 255 ? BlendMode::None : blend);
+    if (d.software && std::fabs(x0) < 1e6f && std::fabs(x1) < 1e6f && std::fabs(y0) < 1e6f && std::fabs(y1) < 1e6f) {
+      const int X0 = d.DevX(x0), X1 = d.DevX(x1), Y0 = d.DevY(y0), Y1 = d.DevY(y1);
+      if (X1 <= X0 || Y1 <= Y0) return;
+      d.QueueFill({X0, Y0, X1 - X0, Y1 - Y0}, c, mode);
+      ++d.stats.drawCalls;
+      return;
+    }
+    SDL_FRect f{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawBlendMode(d.r, mode);
     SDL_SetRenderDrawColor(d.r, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(d.r, &f);
     ++d.stats.drawCalls;
@@ -1121,6 +1368,7 @@ void SdlRenderer::PopClip() {
 
 std::shared_ptr<RenderTarget> SdlRenderer::CreateRenderTarget(int width, int height) {
   Impl& d = *impl_;
+  d.Flush();  // the new target is cleared through SDL's own target switch
   if (width <= 0 || height <= 0 || !d.FitsDevice(width, height)) return nullptr;
   SDL_Texture* tex = SDL_CreateTexture(d.r, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!tex) {
@@ -1152,6 +1400,7 @@ void SdlRenderer::SetRenderTarget(RenderTarget* target) {
     return;
   }
   if (t == d.current) return;
+  d.Flush();
   SDL_SetRenderTarget(d.r, t ? t->tex : nullptr);
   d.current = t;
   d.clips = t ? &t->clips : &d.screenClips;
@@ -1163,6 +1412,7 @@ RenderTarget* SdlRenderer::renderTarget() const { return impl_->current; }
 
 std::shared_ptr<Image> SdlRenderer::ReadPixels() {
   Impl& d = *impl_;
+  d.Flush();
   int w = 0, h = 0;
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(d.r, &lw, &lh);
@@ -1211,6 +1461,7 @@ const RenderStats& SdlRenderer::lastFrameStats() const { return impl_->last; }
 
 void SdlRenderer::Present() {
   Impl& d = *impl_;
+  d.Flush();
   if (d.current) SetRenderTarget(nullptr);
   if (!d.screenClips.empty()) {
     if (!d.warnedUnbalanced) platform::Log::Warning("Renderer: clip stack not empty at the end of the frame");
@@ -1229,12 +1480,14 @@ void SdlRenderer::Present() {
 }
 
 void SdlRenderer::OutputChanged() {
+  impl_->Flush();
   impl_->UpdateScale();
   impl_->ApplyClip();
 }
 
 void SdlRenderer::DeviceReset() {
   Impl& d = *impl_;
+  d.DropQueue();
   d.DropAllTextures();
   for (Impl::Target* t : d.targets) {
     if (t->tex) SDL_DestroyTexture(t->tex);

@@ -421,8 +421,10 @@ void ShapeCache::SetLimits(size_t maxBytes, size_t rasterPixelsPerFrame) {
 
 // ------------------------------------------------------------------ drawing
 
-Renderer::Renderer() : shapes_(std::make_unique<ShapeCache>()) {}
-Renderer::~Renderer() = default;
+ShapeCache& Renderer::shapes() {
+  if (!shapes_) shapes_ = std::make_shared<ShapeCache>();
+  return *shapes_;
+}
 
 void DrawShape(Renderer& r, const ShapeDesc& d, const Matrix2D& m, float alpha, bool grayed,
                ShapeCache::Handle& held) {
