@@ -137,6 +137,13 @@ class RenderTarget {
 // the screen; a render target's own pixels while one is set). Every draw takes a
 // local-to-target matrix; local quads span (0,0)-(size).
 class ShapeCache;
+struct ShapeDesc;
+struct ShapeEntry;
+class Renderer;
+
+// The default of Renderer::DrawShape (shape.h).
+void DrawShapeCached(Renderer& r, const ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed,
+                     std::shared_ptr<ShapeEntry>& held);
 
 class Renderer {
  public:
@@ -178,6 +185,12 @@ class Renderer {
                         BlendMode blend = BlendMode::Normal) = 0;
   // One line of text with the top-left of its line box at local (0,0).
   virtual void DrawText(std::string_view utf8, const TextStyle& style, const Matrix2D& m) = 0;
+  // A vector shape, its alpha multiplied by `alpha`; `held` keeps the caller's cache
+  // entry from one frame to the next (see shape.h).
+  virtual void DrawShape(const ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed,
+                         std::shared_ptr<ShapeEntry>& held) {
+    DrawShapeCached(*this, desc, m, alpha, grayed, held);
+  }
 
   // Clip rectangles in target coordinates; each one intersects the one below it.
   // Every target keeps its own stack.

@@ -346,7 +346,7 @@ Vec2 ShapeCache::QuantizeScale(Vec2 s) {
 }
 
 bool ShapeCache::Use(const Handle& h, Vec2 scale, bool grayed) {
-  if (!h || !h->cached || h->scale != scale || h->grayed != grayed) return false;
+  if (!h || !enabled_ || h->owner != this || h->scale != scale || h->grayed != grayed) return false;
   h->lastFrame = frame_;
   if (h->lru != lru_.begin()) lru_.splice(lru_.begin(), lru_, h->lru);
   return true;
@@ -367,6 +367,7 @@ ShapeCache::Handle ShapeCache::Acquire(const ShapeDesc& desc, size_t descHash, V
   // What the raster will cost, roughly: the box with room for the outline.
   const float pad = desc.stroked() ? desc.lineSize : 0;
   const double area = (std::fabs(desc.size.x) + 2 * pad + 2) * scale.x * (std::fabs(desc.size.y) + 2 * pad + 2) * scale.y;
+  if (!enabled_) return nullptr;
   if (spent_ > 0 && static_cast<double>(spent_) + area > static_cast<double>(budget_)) return nullptr;
   spent_ += static_cast<size_t>(std::min(area, 1e12));
   auto h = std::make_shared<Entry>();
@@ -376,7 +377,7 @@ ShapeCache::Handle ShapeCache::Acquire(const ShapeDesc& desc, size_t descHash, V
   h->hash = key;
   h->raster = RasterizeShape(desc, scale, grayed);
   h->lastFrame = frame_;
-  h->cached = true;
+  h->owner = this;
   ++rasterized_;
   lru_.push_front(h);
   h->lru = lru_.begin();
@@ -394,7 +395,7 @@ void ShapeCache::Drop(const Handle& h) {
       break;
     }
   if (h->raster.image) bytes_ -= static_cast<size_t>(h->raster.image->width()) * h->raster.image->height() * 4;
-  h->cached = false;
+  h->owner = nullptr;
   h->raster.image.reset();
   lru_.erase(h->lru);
 }
@@ -426,8 +427,8 @@ ShapeCache& Renderer::shapes() {
   return *shapes_;
 }
 
-void DrawShape(Renderer& r, const ShapeDesc& d, const Matrix2D& m, float alpha, bool grayed,
-               ShapeCache::Handle& held) {
+void DrawShapeCached(Renderer& r, const ShapeDesc& d, const Matrix2D& m, float alpha, bool grayed,
+                     ShapeCache::Handle& held) {
   if (d.kind == ShapeDesc::Kind::Empty || !(alpha > 0) || (!d.filled() && !d.stroked())) return;
   if (d.kind == ShapeDesc::Kind::Rect && AxisAligned(m)) {
     FillRectShape(r, d, m, alpha, grayed);

@@ -59,18 +59,20 @@ ShapeRaster RasterizeShape(const ShapeDesc& d, Vec2 scale, bool grayed, size_t m
 // scale and gray state, bounded by bytes, least recently drawn out first (never one
 // drawn this frame). Rasterizing is paid for within a per-frame budget of pixels;
 // past it, Acquire answers null and the caller draws that shape another way for now.
+struct ShapeEntry {
+  ShapeDesc desc;
+  Vec2 scale;
+  bool grayed = false;
+  size_t hash = 0;
+  ShapeRaster raster;
+  uint64_t lastFrame = 0;
+  const ShapeCache* owner = nullptr;  // null once evicted: a holder must acquire again
+  std::list<std::shared_ptr<ShapeEntry>>::iterator lru;
+};
+
 class ShapeCache {
  public:
-  struct Entry {
-    ShapeDesc desc;
-    Vec2 scale;
-    bool grayed = false;
-    size_t hash = 0;
-    ShapeRaster raster;
-    uint64_t lastFrame = 0;
-    bool cached = false;  // false once evicted: a holder must acquire again
-    std::list<std::shared_ptr<Entry>>::iterator lru;
-  };
+  using Entry = ShapeEntry;
   using Handle = std::shared_ptr<Entry>;
 
   ShapeCache();
@@ -82,14 +84,17 @@ class ShapeCache {
   // desc.Hash(), which callers keep from one change to the next. Null when the budget
   // of this frame is spent, or nothing is drawn.
   Handle Acquire(const ShapeDesc& desc, size_t descHash, Vec2 scale, bool grayed);
-  // Whether `h` still holds a cached raster for exactly these parameters; marks it
-  // drawn this frame.
+  // Whether `h` still holds a raster of this cache for exactly these parameters;
+  // marks it drawn this frame.
   bool Use(const Handle& h, Vec2 scale, bool grayed);
   // Closes the frame's books: the budget starts again, entries over the byte limit go.
   void EndFrame();
   void Clear();
 
   void SetLimits(size_t maxBytes, size_t rasterPixelsPerFrame);
+  // Off: every shape is drawn as plain triangles (the picture before rasterizing).
+  void SetEnabled(bool on) { enabled_ = on; }
+  bool enabled() const { return enabled_; }
   size_t bytes() const { return bytes_; }
   size_t entries() const { return lru_.size(); }
   uint64_t rasterized() const { return rasterized_; }  // rasters made, over the cache's life
@@ -110,13 +115,10 @@ class ShapeCache {
   size_t spent_ = 0;
   uint64_t frame_ = 1;
   uint64_t rasterized_ = 0;
+  bool enabled_ = true;
 };
 
-// Draws `desc` under `m` with its alpha multiplied by `alpha`: axis-aligned rects as
-// fills, everything else from the renderer's shape cache (or, while the cache's
-// budget is spent, as plain triangles). `held` keeps the caller's entry from one
-// frame to the next, so an unchanged shape costs no lookup.
-void DrawShape(Renderer& r, const ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed,
-               ShapeCache::Handle& held);
-
+// What Renderer::DrawShape does by default: `desc` under `m` with its alpha multiplied
+// by `alpha`; axis-aligned rects as fills, everything else from the renderer's shape
+// cache (or, while the cache's budget is spent, as plain triangles).
 }  // namespace gfx

@@ -115,7 +115,7 @@ void GGraph::Changed() {
 }
 
 void GGraph::Draw(gfx::Renderer& r, const RenderState& state) {
-  if (shape_ != Shape::Empty) gfx::DrawShape(r, desc_, state.world, state.alpha, state.grayed, raster_);
+  if (shape_ != Shape::Empty) r.DrawShape(desc_, state.world, state.alpha, state.grayed, raster_);
   if (native_) native_->Draw(r, state.world, state.alpha, state.grayed);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -10,6 +11,7 @@
 #include "platform/gui/ggraph.h"
 #include "platform/gui/gimage.h"
 #include "platform/gui/gloader.h"
+#include "platform/gfx/shape.h"
 #include "platform/gui/package.h"
 
 namespace gui {
@@ -99,6 +101,117 @@ Vec2 Unflip(Vec2 uv, FlipType f) {
   return uv;
 }
 
+// Draws nothing: folds every call it is given into one hash, so an offscreen pass can
+// tell that its subtree would paint exactly what it painted last time.
+class SignatureRenderer final : public gfx::Renderer {
+ public:
+  explicit SignatureRenderer(Vec2 size) : size_(size) {}
+  uint64_t value() const { return h_; }
+
+  template <class T>
+  void Mix(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof(T); ++i) h_ = (h_ ^ p[i]) * 0x100000001B3ull;
+  }
+  void MixBytes(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h_ = (h_ ^ p[i]) * 0x100000001B3ull;
+  }
+  void MixImage(const gfx::Image* img) {
+    Mix(img ? img->id() : 0);
+    Mix(img ? img->version() : 0);
+  }
+
+  Vec2 targetSize() const override { return size_; }
+  void Clear(Color c) override {
+    Mix(1);
+    Mix(c);
+  }
+  void DrawSprite(const gfx::Sprite& s, const Matrix2D& m, Vec2 size, Color tint, gfx::BlendMode b) override {
+    Mix(2);
+    MixImage(s.image.get());
+    Mix(s.rect);
+    Mix(m);
+    Mix(size);
+    Mix(tint);
+    Mix(b);
+  }
+  void DrawSpriteSliced(const gfx::Sprite& s, const Matrix2D& m, Vec2 size, Color tint, gfx::BlendMode b) override {
+    DrawSprite(s, m, size, tint, b);
+    Mix(s.border);
+  }
+  void DrawImage(const gfx::Image& img, Rect src, const Matrix2D& m, Vec2 size, Color tint, gfx::BlendMode b) override {
+    Mix(3);
+    MixImage(&img);
+    Mix(src);
+    Mix(m);
+    Mix(size);
+    Mix(tint);
+    Mix(b);
+  }
+  void DrawMesh(const gfx::Vertex* v, int count, const int* idx, int indexCount, const Matrix2D& m,
+                const gfx::Image* texture, gfx::BlendMode b) override {
+    Mix(4);
+    if (v && count > 0) MixBytes(v, sizeof(gfx::Vertex) * static_cast<size_t>(count));
+    if (idx && indexCount > 0) MixBytes(idx, sizeof(int) * static_cast<size_t>(indexCount));
+    Mix(m);
+    MixImage(texture);
+    Mix(b);
+  }
+  void DrawPolyline(const Vec2* points, int count, float width, Color start, Color end, const Matrix2D& m,
+                    bool closed) override {
+    Mix(5);
+    if (points && count > 0) MixBytes(points, sizeof(Vec2) * static_cast<size_t>(count));
+    Mix(width);
+    Mix(start);
+    Mix(end);
+    Mix(m);
+    Mix(closed);
+  }
+  void FillRect(Rect rect, Color color, const Matrix2D& m, gfx::BlendMode b) override {
+    Mix(6);
+    Mix(rect);
+    Mix(color);
+    Mix(m);
+    Mix(b);
+  }
+  void DrawText(std::string_view utf8, const gfx::TextStyle& style, const Matrix2D& m) override {
+    Mix(7);
+    MixBytes(utf8.data(), utf8.size());
+    Mix(style.size);
+    Mix(style.color);
+    Mix(style.bold);
+    Mix(m);
+  }
+  void DrawShape(const gfx::ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed,
+                 std::shared_ptr<gfx::ShapeEntry>&) override {
+    Mix(8);
+    Mix(desc.Hash());
+    Mix(m);
+    Mix(alpha);
+    Mix(grayed);
+  }
+  void PushClip(Rect rect) override {
+    Mix(9);
+    Mix(rect);
+  }
+  void PopClip() override { Mix(10); }
+  // No targets: an offscreen component met on the way folds its subtree in instead.
+  std::shared_ptr<gfx::RenderTarget> CreateRenderTarget(int, int) override { return nullptr; }
+  void SetRenderTarget(gfx::RenderTarget*) override {}
+  gfx::RenderTarget* renderTarget() const override { return nullptr; }
+  std::shared_ptr<gfx::Image> ReadPixels() override { return nullptr; }
+  bool SaveScreenshot(const std::filesystem::path&) override { return false; }
+  const gfx::RenderStats& stats() const override { return stats_; }
+  const gfx::RenderStats& lastFrameStats() const override { return stats_; }
+
+ private:
+  Vec2 size_;
+  uint64_t h_ = 0xcbf29ce484222325ull;
+  gfx::RenderStats stats_;
+};
+
 gfx::Renderer* CurrentRenderer() {
   platform::Application* app = platform::Application::Current();
   return app && app->host() ? app->host()->renderer() : nullptr;
@@ -179,28 +292,11 @@ void GComponent::SetupMask(const pugi::xml_node& xml) {
 
 // ------------------------------------------------------------------ drawing
 
-std::shared_ptr<gfx::Image> OffscreenPaint::Render(GComponent& com, gfx::Renderer& r, const Matrix2D& toTarget, int w,
-                                                   int h, float alpha, bool grayed, std::shared_ptr<gfx::Image>& out) {
-  OffscreenPaint& o = com.Offscreen();
-  gfx::RenderTarget* previous = r.renderTarget();
-  auto fresh = [&] {
-    o.target = nullptr;
-    o.target = r.CreateRenderTarget(w, h);
-    o.targetRenderer = &r;
-    return o.target != nullptr;
-  };
-  if (!o.target || o.targetRenderer != &r || o.target->width() != w || o.target->height() != h) {
-    if (!fresh()) return nullptr;
-  }
-  r.SetRenderTarget(o.target.get());
-  if (r.renderTarget() != o.target.get()) {  // a target left from a renderer since gone
-    if (!fresh()) return nullptr;
-    r.SetRenderTarget(o.target.get());
-    if (r.renderTarget() != o.target.get()) return nullptr;
-  }
-
-  const Bounds all{0, 0, static_cast<float>(w), static_cast<float>(h)};
-  r.Clear(Color::Clear());
+// The passes of an offscreen picture, through `r`: the children (inside the
+// component's clip) and, alone, the mask child.
+void OffscreenPaint::Passes(GComponent& com, gfx::Renderer& r, const Matrix2D& toTarget, Vec2 size, float alpha,
+                            bool grayed, const std::function<void()>& between) {
+  const Bounds all{0, 0, size.x, size.y};
   RenderState s;
   s.world = toTarget;
   s.alpha = alpha;
@@ -219,25 +315,71 @@ std::shared_ptr<gfx::Image> OffscreenPaint::Render(GComponent& com, gfx::Rendere
   }
   if (draw) com.DrawChildren(r, s);
   if (pushed) r.PopClip();
-  std::shared_ptr<gfx::Image> children = r.ReadPixels();
-
-  GObject* m = com.mask();
-  std::shared_ptr<gfx::Image> maskPixels;
-  if (m && children) {
-    r.Clear(Color::Clear());
+  if (between) between();
+  if (GObject* m = com.mask()) {
     RenderState ms;  // only the mask's own alpha counts
     ms.world = toTarget * com.ChildrenMatrix();
     ms.clipping = true;
     ms.clip = {0, 0, all.x1, all.y1};
     m->RenderTree(r, ms);
-    maskPixels = r.ReadPixels();
   }
+}
+
+std::shared_ptr<gfx::Image> OffscreenPaint::Render(GComponent& com, gfx::Renderer& r, const Matrix2D& toTarget, int w,
+                                                   int h, float alpha, bool grayed, std::shared_ptr<gfx::Image>& out,
+                                                   uint64_t* signature) {
+  OffscreenPaint& o = com.Offscreen();
+  const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+  if (signature) {
+    // What the passes would draw, folded into a hash: the same as last time, the
+    // picture already made is the picture.
+    SignatureRenderer sig(size);
+    sig.Mix(w);
+    sig.Mix(h);
+    sig.Mix(o.reversed);
+    sig.Mix(com.mask() != nullptr);
+    Passes(com, sig, toTarget, size, alpha, grayed, [&sig] { sig.Mix(11); });
+    GComponent::InvalidateWorld();
+    const uint64_t now = sig.value();
+    if (out && out->width() == w && out->height() == h && *signature == now) return out;
+    *signature = now;
+  }
+
+  gfx::RenderTarget* previous = r.renderTarget();
+  auto fresh = [&] {
+    o.target = nullptr;
+    o.target = r.CreateRenderTarget(w, h);
+    o.targetRenderer = &r;
+    return o.target != nullptr;
+  };
+  auto fail = [&] {
+    if (signature) *signature = 0;
+    return nullptr;
+  };
+  if (!o.target || o.targetRenderer != &r || o.target->width() != w || o.target->height() != h) {
+    if (!fresh()) return fail();
+  }
+  r.SetRenderTarget(o.target.get());
+  if (r.renderTarget() != o.target.get()) {  // a target left from a renderer since gone
+    if (!fresh()) return fail();
+    r.SetRenderTarget(o.target.get());
+    if (r.renderTarget() != o.target.get()) return fail();
+  }
+
+  r.Clear(Color::Clear());
+  std::shared_ptr<gfx::Image> children, maskPixels;
+  GObject* m = com.mask();
+  Passes(com, r, toTarget, size, alpha, grayed, [&] {
+    children = r.ReadPixels();
+    if (m && children) r.Clear(Color::Clear());
+  });
+  if (m && children) maskPixels = r.ReadPixels();
   r.SetRenderTarget(previous);
   // The passes cached world matrices of target space; the next lookups recompute them.
   GComponent::InvalidateWorld();
 
-  if (!children || children->width() != w || children->height() != h) return nullptr;
-  if (m && (!maskPixels || maskPixels->width() != w || maskPixels->height() != h)) return nullptr;
+  if (!children || children->width() != w || children->height() != h) return fail();
+  if (m && (!maskPixels || maskPixels->width() != w || maskPixels->height() != h)) return fail();
   if (!out || out->width() != w || out->height() != h) out = std::make_shared<gfx::Image>(w, h);
   std::span<uint8_t> dst = out->EditPixels();
   const uint8_t* src = children->data();
@@ -259,10 +401,19 @@ std::shared_ptr<gfx::Image> OffscreenPaint::Render(GComponent& com, gfx::Rendere
 
 bool OffscreenPaint::Draw(GComponent& com, gfx::Renderer& r, const RenderState& state) {
   OffscreenPaint& o = *com.offscreen_;
+  if (auto* sig = dynamic_cast<SignatureRenderer*>(&r)) {
+    // Inside another component's signature pass: this subtree's own draws stand for
+    // its picture.
+    sig->Mix(12);
+    sig->Mix(o.painting);
+    sig->Mix(o.reversed);
+    Passes(com, r, state.world, r.targetSize(), state.alpha, state.grayed, [sig] { sig->Mix(13); });
+    return true;
+  }
   if (o.painting) {
     int w = static_cast<int>(std::ceil(com.width())), h = static_cast<int>(std::ceil(com.height()));
     if (w <= 0 || h <= 0) return true;
-    auto img = Render(com, r, Matrix2D::Identity(), w, h, 1, false, o.painted);
+    auto img = Render(com, r, Matrix2D::Identity(), w, h, 1, false, o.painted, &o.paintedSignature);
     if (!img) return false;  // no target to paint into: draw directly
     std::shared_ptr<gfx::Image> shown = state.grayed ? GrayImage(*img) : img;
     r.DrawImage(*shown, {}, state.world, {static_cast<float>(w), static_cast<float>(h)}, Color{1, 1, 1, state.alpha});
@@ -290,7 +441,7 @@ bool OffscreenPaint::Draw(GComponent& com, gfx::Renderer& r, const RenderState& 
   const int x1 = static_cast<int>(std::ceil(b.x1)), y1 = static_cast<int>(std::ceil(b.y1));
   if (x1 <= x0 || y1 <= y0) return true;
   auto img = Render(com, r, Matrix2D::Translate(static_cast<float>(-x0), static_cast<float>(-y0)) * state.world,
-                    x1 - x0, y1 - y0, state.alpha, state.grayed, o.composed);
+                    x1 - x0, y1 - y0, state.alpha, state.grayed, o.composed, &o.composedSignature);
   if (!img) {
     // Drawing unmasked could show what the mask hides; show nothing instead.
     static bool warned = false;

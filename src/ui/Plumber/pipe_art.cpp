@@ -270,11 +270,11 @@ void PipeArt::Recolor(float alpha) {
   colorsDirty_ = false;
 }
 
-platform::Matrix2D PipeArt::PictureMatrix(int quarters, float scale) const {
+platform::Matrix2D PipeArt::PictureMatrix(platform::Vec2 origin, int quarters, float scale) {
   using platform::Matrix2D;
   // Turned about the cell's middle, scaled to device pixels, then moved so the shaded
   // edges (which may reach a little past the cell) start at the picture's corner.
-  return Matrix2D::Translate(picture_.origin.x, picture_.origin.y) * Matrix2D::Scale(scale, scale) *
+  return Matrix2D::Translate(origin.x, origin.y) * Matrix2D::Scale(scale, scale) *
          Matrix2D::Translate(kMid, kMid) * Matrix2D::Rotate(90.0f * static_cast<float>(quarters)) *
          Matrix2D::Translate(-kMid, -kMid);
 }
@@ -291,10 +291,7 @@ bool PipeArt::DrawPicture(gfx::Renderer& r, const platform::Matrix2D& world, flo
   // Where the turned art's origin lands on the device; its fraction of a pixel is
   // painted into the picture, so the picture's pixels are the target's and
   // neighbouring pipes meet without a seam.
-  const platform::Vec2 saved = picture_.origin;
-  picture_.origin = {0, 0};
-  const Matrix2D turn = PictureMatrix(quarters, s);
-  picture_.origin = saved;
+  const Matrix2D turn = PictureMatrix({0, 0}, quarters, s);
   const Matrix2D at = Matrix2D::Scale(ps.x, ps.y) * world * turn.Inverse();
   if (at.a < 0 || at.d < 0) return false;  // mirrored: the mesh draws it
   auto fraction = [](float v) {
@@ -315,15 +312,17 @@ bool PipeArt::DrawPicture(gfx::Renderer& r, const platform::Matrix2D& world, flo
       y1 = std::max(y1, p.y);
     }
     // A pixel to spare on every side.
-    picture_.origin = {1 - std::floor(x0) + frac.x, 1 - std::floor(y0) + frac.y};
-    const int w = static_cast<int>(std::ceil(x1 + picture_.origin.x)) + 1;
-    const int h = static_cast<int>(std::ceil(y1 + picture_.origin.y)) + 1;
-    const Matrix2D paint = PictureMatrix(quarters, s);
-    picture_.image = gfx::PaintPicture(r, w, h, [&](gfx::Renderer& target) {
+    const platform::Vec2 origin{1 - std::floor(x0) + frac.x, 1 - std::floor(y0) + frac.y};
+    const int w = static_cast<int>(std::ceil(x1 + origin.x)) + 1;
+    const int h = static_cast<int>(std::ceil(y1 + origin.y)) + 1;
+    const Matrix2D paint = Matrix2D::Translate(origin.x, origin.y) * turn;
+    auto image = gfx::PaintPicture(r, w, h, [&](gfx::Renderer& target) {
       target.DrawMesh(out_.data(), static_cast<int>(out_.size()), indices_.data(), static_cast<int>(indices_.size()),
                       paint);
     });
-    if (!picture_.image) return false;
+    if (!image) return false;  // no target (a renderer that only looks): the mesh draws
+    picture_.image = std::move(image);
+    picture_.origin = origin;
     picture_.color = to_;
     picture_.scale = s;
     picture_.quarters = quarters;
@@ -331,7 +330,7 @@ bool PipeArt::DrawPicture(gfx::Renderer& r, const platform::Matrix2D& world, flo
     ++picturesPainted_;
   }
   const gfx::Image& img = *picture_.image;
-  r.DrawImage(img, {}, world * PictureMatrix(quarters, s).Inverse(),
+  r.DrawImage(img, {}, world * PictureMatrix(picture_.origin, quarters, s).Inverse(),
               {static_cast<float>(img.width()), static_cast<float>(img.height())}, Color{1, 1, 1, alpha});
   return true;
 }

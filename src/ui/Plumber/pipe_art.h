@@ -94,7 +94,7 @@ class PipeArt : public gui::NativeDrawable {
     platform::Vec2 origin;    // picture pixel the turned, scaled art's (0,0) lands on
   } picture_;
   bool DrawPicture(gfx::Renderer& r, const platform::Matrix2D& world, float alpha, float scale);
-  platform::Matrix2D PictureMatrix(int quarters, float scale) const;
+  static platform::Matrix2D PictureMatrix(platform::Vec2 origin, int quarters, float scale);
 
  public:
   // Pictures painted so far (tests and benchmarks).
