@@ -123,6 +123,8 @@ struct RenderStats {
   int drawCalls = 0;       // backend draw calls made
   int textureUploads = 0;  // textures created or refilled, of any kind
   int textRasterized = 0;  // strings rendered by the font engine (cache misses)
+  int drawsHidden = 0;     // draws skipped whole: later opaque draws covered them (software)
+  int readbacks = 0;       // pictures read back from a target or the screen
 };
 
 // An offscreen surface to paint into; see Renderer::SetRenderTarget.
@@ -138,12 +140,12 @@ class RenderTarget {
 // local-to-target matrix; local quads span (0,0)-(size).
 class ShapeCache;
 struct ShapeDesc;
-struct ShapeEntry;
+struct ShapeHold;
 class Renderer;
 
 // The default of Renderer::DrawShape (shape.h).
 void DrawShapeCached(Renderer& r, const ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed,
-                     std::shared_ptr<ShapeEntry>& held);
+                     ShapeHold& hold);
 
 class Renderer {
  public:
@@ -185,11 +187,10 @@ class Renderer {
                         BlendMode blend = BlendMode::Normal) = 0;
   // One line of text with the top-left of its line box at local (0,0).
   virtual void DrawText(std::string_view utf8, const TextStyle& style, const Matrix2D& m) = 0;
-  // A vector shape, its alpha multiplied by `alpha`; `held` keeps the caller's cache
-  // entry from one frame to the next (see shape.h).
-  virtual void DrawShape(const ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed,
-                         std::shared_ptr<ShapeEntry>& held) {
-    DrawShapeCached(*this, desc, m, alpha, grayed, held);
+  // A vector shape, its alpha multiplied by `alpha`; `hold` is the caller's, kept
+  // from one frame to the next (see shape.h).
+  virtual void DrawShape(const ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed, ShapeHold& hold) {
+    DrawShapeCached(*this, desc, m, alpha, grayed, hold);
   }
 
   // Clip rectangles in target coordinates; each one intersects the one below it.

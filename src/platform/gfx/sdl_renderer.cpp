@@ -783,7 +783,10 @@ struct SdlRenderer::Impl {
     SDL_Rect lastClip{};
     bool lastClipped = false;
     for (const Op& op : ops) {
-      if (op.fragEnd == op.fragBegin) continue;
+      if (op.fragEnd == op.fragBegin) {
+        ++stats.drawsHidden;
+        continue;
+      }
       if (!haveClip || op.clipped != lastClipped ||
           (op.clipped && std::memcmp(&op.clip, &lastClip, sizeof lastClip) != 0)) {
         SDL_RenderSetClipRect(r, op.clipped ? &op.clip : nullptr);
@@ -1413,6 +1416,7 @@ RenderTarget* SdlRenderer::renderTarget() const { return impl_->current; }
 std::shared_ptr<Image> SdlRenderer::ReadPixels() {
   Impl& d = *impl_;
   d.Flush();
+  ++d.stats.readbacks;
   int w = 0, h = 0;
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(d.r, &lw, &lh);

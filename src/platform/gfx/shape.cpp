@@ -81,6 +81,8 @@ void Triangulate(const std::vector<Vec2>& pts, std::vector<int>& out) {
 }
 
 constexpr Rgba8 kWhite{255, 255, 255, 255};
+// Frames a shape's transform stays put before it is rasterized for it.
+constexpr int kSteadyFrames = 1;
 
 // Whether a cache key made from `d` is `key`; a tinted key has a white fill.
 bool SameKey(const ShapeDesc& key, const ShapeDesc& d, bool tinted) {
@@ -250,11 +252,13 @@ void ShapeStrokePath(const ShapeDesc& d, float ppu, std::vector<Vec2>& out, bool
   ShapeOutline(d, ppu, out);
 }
 
-ShapeRaster RasterizeShape(const ShapeDesc& d, Vec2 scale, bool grayed, size_t maxPixels) {
+ShapeRaster RasterizeShape(const ShapeDesc& d, const Matrix2D& transform, bool grayed, size_t maxPixels) {
   ShapeRaster out;
-  out.scale = scale;
-  if (!(scale.x > 0) || !(scale.y > 0) || (!d.filled() && !d.stroked())) return out;
-  const float ppu = std::max(scale.x, scale.y);
+  const Matrix2D t{transform.a, transform.b, transform.c, transform.d, 0, 0};
+  out.transform = t;
+  const float det = t.Determinant();
+  if (!(det != 0) || !std::isfinite(det) || (!d.filled() && !d.stroked())) return out;
+  const float ppu = std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d));
   thread_local std::vector<Vec2> fill, path;
   thread_local std::vector<Vertex> strokeVerts;
   thread_local std::vector<int> strokeIdx;
@@ -263,7 +267,7 @@ ShapeRaster RasterizeShape(const ShapeDesc& d, Vec2 scale, bool grayed, size_t m
   strokeIdx.clear();
   if (d.filled()) {
     ShapeOutline(d, ppu, fill);
-    for (Vec2& p : fill) p = {p.x * scale.x, p.y * scale.y};
+    for (Vec2& p : fill) p = t.Apply(p);
   }
   if (d.stroked()) {
     bool closed = false;
@@ -271,7 +275,7 @@ ShapeRaster RasterizeShape(const ShapeDesc& d, Vec2 scale, bool grayed, size_t m
     const Color lc = d.line.ToColor();
     detail::BuildPolyline(path.data(), static_cast<int>(path.size()), d.lineSize, lc, lc, closed, strokeVerts,
                           strokeIdx);
-    for (Vertex& v : strokeVerts) v.pos = {v.pos.x * scale.x, v.pos.y * scale.y};
+    for (Vertex& v : strokeVerts) v.pos = t.Apply(v.pos);
   }
   float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
   auto grow = [&](Vec2 p) {
@@ -340,42 +344,54 @@ ShapeRaster RasterizeShape(const ShapeDesc& d, Vec2 scale, bool grayed, size_t m
 ShapeCache::ShapeCache() = default;
 ShapeCache::~ShapeCache() = default;
 
-Vec2 ShapeCache::QuantizeScale(Vec2 s) {
-  auto q = [](float v) { return std::max(1.0f, std::round(std::fabs(v) * 256.0f)) / 256.0f; };
-  return {q(s.x), q(s.y)};
+Matrix2D ShapeCache::QuantizeTransform(const Matrix2D& m) {
+  auto q = [](float v) { return std::round(v * 256.0f) / 256.0f + 0.0f; };  // + 0: no negative zero
+  return {q(m.a), q(m.b), q(m.c), q(m.d), 0, 0};
 }
 
-bool ShapeCache::Use(const Handle& h, Vec2 scale, bool grayed) {
-  if (!h || !enabled_ || h->owner != this || h->scale != scale || h->grayed != grayed) return false;
+bool ShapeCache::Use(const Handle& h, const Matrix2D& transform, bool grayed) {
+  if (!h || !enabled_ || h->owner != this || !SameTransform(h->transform, transform) || h->grayed != grayed)
+    return false;
   h->lastFrame = frame_;
   if (h->lru != lru_.begin()) lru_.splice(lru_.begin(), lru_, h->lru);
   return true;
 }
 
-ShapeCache::Handle ShapeCache::Acquire(const ShapeDesc& desc, size_t descHash, Vec2 scale, bool grayed) {
+bool ShapeCache::Keep(const Handle& h) {
+  if (!h || !enabled_ || h->owner != this) return false;
+  h->lastFrame = frame_;
+  if (h->lru != lru_.begin()) lru_.splice(lru_.begin(), lru_, h->lru);
+  return true;
+}
+
+ShapeCache::Handle ShapeCache::Acquire(const ShapeDesc& desc, size_t descHash, const Matrix2D& transform,
+                                       bool grayed) {
+  const Matrix2D t{transform.a, transform.b, transform.c, transform.d, 0, 0};
   size_t key = descHash;
-  Mix(key, Bits(scale.x) | static_cast<uint64_t>(Bits(scale.y)) << 32);
+  Mix(key, Bits(t.a) | static_cast<uint64_t>(Bits(t.b)) << 32);
+  Mix(key, Bits(t.c) | static_cast<uint64_t>(Bits(t.d)) << 32);
   Mix(key, grayed ? 1 : 2);
   auto [begin, end] = index_.equal_range(key);
   for (auto it = begin; it != end; ++it) {
     const Handle& h = it->second;
-    if (h->scale == scale && h->grayed == grayed && h->desc == desc) {
-      Use(h, scale, grayed);
+    if (SameTransform(h->transform, t) && h->grayed == grayed && h->desc == desc) {
+      Use(h, t, grayed);
       return h;
     }
   }
   // What the raster will cost, roughly: the box with room for the outline.
   const float pad = desc.stroked() ? desc.lineSize : 0;
-  const double area = (std::fabs(desc.size.x) + 2 * pad + 2) * scale.x * (std::fabs(desc.size.y) + 2 * pad + 2) * scale.y;
+  const double area = (std::fabs(desc.size.x) + 2 * pad + 2) * (std::fabs(desc.size.y) + 2 * pad + 2) *
+                      std::fabs(static_cast<double>(t.Determinant()));
   if (!enabled_) return nullptr;
   if (spent_ > 0 && static_cast<double>(spent_) + area > static_cast<double>(budget_)) return nullptr;
   spent_ += static_cast<size_t>(std::min(area, 1e12));
   auto h = std::make_shared<Entry>();
   h->desc = desc;
-  h->scale = scale;
+  h->transform = t;
   h->grayed = grayed;
   h->hash = key;
-  h->raster = RasterizeShape(desc, scale, grayed);
+  h->raster = RasterizeShape(desc, t, grayed);
   h->lastFrame = frame_;
   h->owner = this;
   ++rasterized_;
@@ -428,39 +444,52 @@ ShapeCache& Renderer::shapes() {
 }
 
 void DrawShapeCached(Renderer& r, const ShapeDesc& d, const Matrix2D& m, float alpha, bool grayed,
-                     ShapeCache::Handle& held) {
+                     ShapeHold& hold) {
   if (d.kind == ShapeDesc::Kind::Empty || !(alpha > 0) || (!d.filled() && !d.stroked())) return;
   if (d.kind == ShapeDesc::Kind::Rect && AxisAligned(m)) {
     FillRectShape(r, d, m, alpha, grayed);
     return;
   }
+  // Rasterized in the device's pixels, turned and scaled as drawn, so the blit is one
+  // to one and smooth edges stay smooth at any angle.
   const Vec2 ps = r.pixelScale();
-  const Vec2 raw{std::hypot(m.a * ps.x, m.b * ps.y), std::hypot(m.c * ps.x, m.d * ps.y)};
-  if (!(raw.x > 0) || !(raw.y > 0) || !std::isfinite(raw.x + raw.y)) return;
-  const Vec2 scale = ShapeCache::QuantizeScale(raw);
+  const Matrix2D device{m.a * ps.x, m.b * ps.y, m.c * ps.x, m.d * ps.y, 0, 0};
+  const float det = device.Determinant();
+  if (!(det != 0) || !std::isfinite(det)) return;
+  const Matrix2D transform = ShapeCache::QuantizeTransform(device);
+  if (!(transform.Determinant() != 0)) return;  // too small to see
   // A shape without an outline is one colour: its raster is white coverage, tinted
   // when drawn, so a colour change costs nothing and shapes of any colour share it.
   const bool tinted = !d.stroked();
   const bool keyGray = grayed && !tinted;
   ShapeCache& cache = r.shapes();
-  if (!held || !SameKey(held->desc, d, tinted) || !cache.Use(held, scale, keyGray)) {
-    if (tinted) {
-      ShapeDesc key = d;
-      key.fill = kWhite;
-      held = cache.Acquire(key, key.Hash(), scale, false);
-    } else {
-      held = cache.Acquire(d, d.Hash(), scale, keyGray);
+  ShapeCache::Handle& held = hold.entry;
+  const bool sameShape = held && SameKey(held->desc, d, tinted) && held->grayed == keyGray;
+  if (!sameShape || !cache.Use(held, transform, keyGray)) {
+    hold.steady = ShapeCache::SameTransform(hold.seen, transform) ? hold.steady + 1 : 0;
+    hold.seen = transform;
+    // On the move: the raster made for where it was carries it until it rests.
+    const bool moving = hold.steady < kSteadyFrames;
+    if (!(sameShape && moving && cache.Keep(held))) {
+      if (tinted) {
+        ShapeDesc key = d;
+        key.fill = kWhite;
+        held = cache.Acquire(key, key.Hash(), transform, false);
+      } else {
+        held = cache.Acquire(d, d.Hash(), transform, keyGray);
+      }
     }
   }
   if (!held) {
-    DrawShapeDirect(r, d, m, alpha, grayed, std::max(raw.x, raw.y));
+    DrawShapeDirect(r, d, m, alpha, grayed, std::max(std::hypot(device.a, device.b), std::hypot(device.c, device.d)));
     return;
   }
   const ShapeRaster& ra = held->raster;
   if (!ra.image) return;
   Color tint{1, 1, 1, alpha};
   if (tinted) tint = WithAlpha(d.fill, alpha, grayed);
-  const Matrix2D to = m * Matrix2D::Scale(1 / ra.scale.x, 1 / ra.scale.y) * Matrix2D::Translate(ra.origin.x, ra.origin.y);
+  // Image pixel q is local point transform^-1(q + origin).
+  const Matrix2D to = m * ra.transform.Inverse() * Matrix2D::Translate(ra.origin.x, ra.origin.y);
   r.DrawImage(*ra.image, {}, to, {static_cast<float>(ra.image->width()), static_cast<float>(ra.image->height())}, tint);
 }
 

@@ -44,30 +44,40 @@ Color Desaturate(Color c);
 Rgba8 Desaturate(Rgba8 c);
 
 // A shape rasterized once with anti-aliased edges: the fill and the stroke drawn over
-// it, at `scale` device pixels per local unit. Local point p lands on image pixel
-// (p.x * scale.x - origin.x, p.y * scale.y - origin.y).
+// it, through `transform` (local units to device pixels: scale, rotation, mirroring;
+// no translation). Local point p lands on image pixel transform(p) - origin.
 struct ShapeRaster {
   std::shared_ptr<Image> image;
-  Vec2 scale{1, 1};
+  Matrix2D transform;
   Vec2 origin;
 };
 // Null image when the shape is empty, covers nothing, or would need a picture larger
 // than `maxPixels`.
-ShapeRaster RasterizeShape(const ShapeDesc& d, Vec2 scale, bool grayed, size_t maxPixels = size_t{16} << 20);
+ShapeRaster RasterizeShape(const ShapeDesc& d, const Matrix2D& transform, bool grayed,
+                           size_t maxPixels = size_t{16} << 20);
 
 // Rasterized shapes shared by every draw of one renderer: keyed by description,
-// scale and gray state, bounded by bytes, least recently drawn out first (never one
+// transform and gray state, bounded by bytes, least recently drawn out first (never one
 // drawn this frame). Rasterizing is paid for within a per-frame budget of pixels;
 // past it, Acquire answers null and the caller draws that shape another way for now.
 struct ShapeEntry {
   ShapeDesc desc;
-  Vec2 scale;
+  Matrix2D transform;
   bool grayed = false;
   size_t hash = 0;
   ShapeRaster raster;
   uint64_t lastFrame = 0;
   const ShapeCache* owner = nullptr;  // null once evicted: a holder must acquire again
   std::list<std::shared_ptr<ShapeEntry>>::iterator lru;
+};
+
+// What the drawer of one shape keeps from frame to frame: its cache entry, and how
+// long the transform it is drawn with has stayed put. A shape on the move (a pop, a
+// spin) is carried by the raster it has, and rasterized anew once it rests.
+struct ShapeHold {
+  std::shared_ptr<ShapeEntry> entry;
+  Matrix2D seen;
+  int steady = 0;
 };
 
 class ShapeCache {
@@ -80,13 +90,16 @@ class ShapeCache {
   ShapeCache(const ShapeCache&) = delete;
   ShapeCache& operator=(const ShapeCache&) = delete;
 
-  // The raster for (desc, scale, grayed), made now if missing. `descHash` is
-  // desc.Hash(), which callers keep from one change to the next. Null when the budget
-  // of this frame is spent, or nothing is drawn.
-  Handle Acquire(const ShapeDesc& desc, size_t descHash, Vec2 scale, bool grayed);
+  // The raster for (desc, transform, grayed), made now if missing; `descHash` is
+  // desc.Hash() and `transform` is quantized (QuantizeTransform). Null when the budget
+  // of this frame is spent.
+  Handle Acquire(const ShapeDesc& desc, size_t descHash, const Matrix2D& transform, bool grayed);
   // Whether `h` still holds a raster of this cache for exactly these parameters;
   // marks it drawn this frame.
-  bool Use(const Handle& h, Vec2 scale, bool grayed);
+  bool Use(const Handle& h, const Matrix2D& transform, bool grayed);
+  // Whether `h` still holds a raster of this cache, whatever it was made for; marks
+  // it drawn this frame.
+  bool Keep(const Handle& h);
   // Closes the frame's books: the budget starts again, entries over the byte limit go.
   void EndFrame();
   void Clear();
@@ -99,9 +112,12 @@ class ShapeCache {
   size_t entries() const { return lru_.size(); }
   uint64_t rasterized() const { return rasterized_; }  // rasters made, over the cache's life
 
-  // Scales are kept to this grid, so float noise in a transform does not make a new
-  // entry each frame.
-  static Vec2 QuantizeScale(Vec2 s);
+  // Transforms are kept to a grid (1/256 of a pixel per unit), so float noise does
+  // not make a new entry each frame; the translation is dropped.
+  static Matrix2D QuantizeTransform(const Matrix2D& m);
+  static bool SameTransform(const Matrix2D& a, const Matrix2D& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
+  }
 
  private:
   void Evict();

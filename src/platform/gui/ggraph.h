@@ -88,7 +88,7 @@ class GGraph : public GObject {
   std::shared_ptr<NativeDrawable> native_;
 
   gfx::ShapeDesc desc_;
-  gfx::ShapeCache::Handle raster_;
+  gfx::ShapeHold raster_;
 };
 
 // Pixel colour to grey, keeping alpha (grayed objects).

@@ -184,8 +184,7 @@ class SignatureRenderer final : public gfx::Renderer {
     Mix(style.bold);
     Mix(m);
   }
-  void DrawShape(const gfx::ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed,
-                 std::shared_ptr<gfx::ShapeEntry>&) override {
+  void DrawShape(const gfx::ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed, gfx::ShapeHold&) override {
     Mix(8);
     Mix(desc.Hash());
     Mix(m);

@@ -282,7 +282,7 @@ platform::Matrix2D PipeArt::PictureMatrix(platform::Vec2 origin, int quarters, f
 bool PipeArt::DrawPicture(gfx::Renderer& r, const platform::Matrix2D& world, float alpha, float scale) {
   using platform::Matrix2D;
   int quarters = 0;
-  if (blend_ < 1 || !gfx::QuarterTurn(world, quarters)) return false;
+  if (!pictures_ || blend_ < 1 || !gfx::QuarterTurn(world, quarters)) return false;
   // Painted in the device's pixels, so the blit is one to one.
   const platform::Vec2 ps = r.pixelScale();
   if (ps.x != ps.y) return false;

@@ -99,9 +99,12 @@ class PipeArt : public gui::NativeDrawable {
  public:
   // Pictures painted so far (tests and benchmarks).
   int picturesPainted() const { return picturesPainted_; }
+  // Off: the mesh is drawn every frame (to compare the two).
+  void SetPictures(bool on) { pictures_ = on; }
 
  private:
   int picturesPainted_ = 0;
+  bool pictures_ = true;
 };
 
 }  // namespace game::plumber

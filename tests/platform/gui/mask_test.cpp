@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -286,6 +287,71 @@ TEST_F(MaskTest, PaintedComponentWorksAsAMaskAndNests) {
   // Hits follow the painted mask's picture.
   EXPECT_EQ(GRoot::inst().HitTestStage({200, 200}), content);
   EXPECT_NE(GRoot::inst().HitTestStage({153, 153}), content);
+}
+
+// Read-backs of the last frame drawn.
+int Readbacks(platform::HeadlessDriver& d) { return d.app().host()->renderer()->lastFrameStats().readbacks; }
+
+TEST_F(MaskTest, AMaskedPictureIsPaintedAgainOnlyWhenItsSubtreeChanges) {
+  Masked m = AddMasked(&GRoot::inst(), {100, 100});
+  m.leftHalf->SetVisible(false);
+  m.com->SetMask(m.circle);
+  auto* label = AddGraph(m.com, "label");
+  label->DrawRect(20, 20, 0, Color::Black(), Color::Rgb(0x00FF00));
+  label->SetXY(40, 40);
+  driver->Step();
+  EXPECT_GT(Readbacks(*driver), 0) << "the first frame paints";
+  driver->Step(3);
+  EXPECT_EQ(Readbacks(*driver), 0) << "nothing changed";
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    Vec2 probe;
+    Rgba8 want;
+  };
+  const Change changes[] = {
+      {"a child's colour", [&] { label->SetColor(Color::Rgb(0x0000FF)); }, {150, 150}, {0, 0, 255, 255}},
+      {"a child moved", [&] { label->SetXY(10, 40); }, {150, 150}, kRed},
+      {"a child hidden", [&] { m.content->SetVisible(false); }, {170, 170}, kWhite},
+      {"the mask resized", [&] {
+         m.content->SetVisible(true);
+         m.circle->SetSize(60, 60);
+       }, {185, 150}, kWhite},
+      {"the component moved", [&] { m.com->SetXY(300, 100); }, {330, 130}, kRed},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    driver->Step();
+    EXPECT_GT(Readbacks(*driver), 0) << c.what;
+    auto shot = driver->Capture();
+    ASSERT_NE(shot, nullptr);
+    Rgba8 got = shot->At(static_cast<int>(c.probe.x), static_cast<int>(c.probe.y));
+    EXPECT_TRUE(Near(got, c.want)) << c.what << ": " << Str(got);
+    driver->Step();
+    EXPECT_EQ(Readbacks(*driver), 0) << c.what << ", then nothing";
+  }
+}
+
+TEST_F(MaskTest, APaintedPictureKeepsItsVersionWhileNothingInsideChanges) {
+  // Nested: a masked component inside one in painting mode; a change deep inside
+  // reaches the outer picture.
+  auto* outer = AddBox(&GRoot::inst(), "outer", {50, 50}, {300, 300});
+  outer->SetPaintingMode(true);
+  Masked m = AddMasked(outer, {100, 100});
+  m.leftHalf->SetVisible(false);
+  m.com->SetMask(m.circle);
+  driver->Step(2);
+  auto picture = outer->paintingImage();
+  ASSERT_NE(picture, nullptr);
+  const uint64_t version = picture->version();
+  driver->Step(3);
+  EXPECT_EQ(picture->version(), version);
+  EXPECT_EQ(Readbacks(*driver), 0);
+  m.content->SetColor(Color::Rgb(0x0000FF));
+  driver->Step();
+  EXPECT_NE(picture->version(), version);
+  EXPECT_EQ(picture->At(150, 150), (Rgba8{0, 0, 255, 255}));
 }
 
 TEST_F(MaskTest, PackageAttributesSetTheMask) {
