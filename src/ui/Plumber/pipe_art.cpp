@@ -294,10 +294,7 @@ bool PipeArt::DrawPicture(gfx::Renderer& r, const platform::Matrix2D& world, flo
   const Matrix2D turn = PictureMatrix({0, 0}, quarters, s);
   const Matrix2D at = Matrix2D::Scale(ps.x, ps.y) * world * turn.Inverse();
   if (at.a < 0 || at.d < 0) return false;  // mirrored: the mesh draws it
-  auto fraction = [](float v) {
-    const float q = std::round(v * 16.0f) / 16.0f;
-    return q - std::floor(q);
-  };
+  auto fraction = [](float v) { return v - std::floor(v); };
   const platform::Vec2 frac{fraction(at.tx), fraction(at.ty)};
   if (!picture_.image || picture_.color != to_ || picture_.scale != s || picture_.quarters != quarters ||
       picture_.fraction != frac) {

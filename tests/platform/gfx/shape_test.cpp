@@ -36,7 +36,7 @@ TEST(CoverageRasterTest, EachPixelGetsTheShareOfItsAreaInside) {
   // A ring: the inner square turns the other way and cancels the outer one.
   raster.Reset(8, 8);
   const Vec2 outer[] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
-  const Vec2 inner[] = {Matrix2D::Scale(2, 2), {2, 6}, {6, 6}, {6, 2}};
+  const Vec2 inner[] = {{2, 2}, {2, 6}, {6, 6}, {6, 2}};
   raster.AddPolygon(outer, 4);
   raster.AddPolygon(inner, 4);
   raster.Render(cover);
@@ -55,7 +55,7 @@ TEST(CoverageRasterTest, EachPixelGetsTheShareOfItsAreaInside) {
   // A diagonal edge through a pixel's corners covers half of it; paths outside the
   // grid cover nothing and do no harm.
   raster.Reset(2, 2);
-  raster.AddTriangle({0, 0}, Matrix2D::Scale(2, 2), {0, 2});
+  raster.AddTriangle({0, 0}, {2, 2}, {0, 2});
   const Vec2 far[] = {{-50, -50}, {-40, -50}, {-40, -40}};
   raster.AddPolygon(far, 3);
   raster.Render(cover);
@@ -130,7 +130,7 @@ class ShapeDrawTest : public HeadlessTest, public ::testing::WithParamInterface<
     r_->shapes().SetEnabled(cached);
     r_->Clear(Color::Rgb(0x808080));
     const Vec2 mid = c.desc.size * 0.5f;
-    Matrix2D m = Matrix2D::Compose({40 + mid.x, 40 + mid.y}, c.rotation, Matrix2D::Identity(), mid);
+    Matrix2D m = Matrix2D::Compose({40 + mid.x, 40 + mid.y}, c.rotation, {1, 1}, mid);
     ShapeHold held;
     r_->DrawShape(c.desc, m, 1, false, held);
     auto img = r_->ReadPixels();
@@ -239,7 +239,7 @@ TEST_F(HeadlessTest, FillColoursShareARasterAndOutlineColoursDoNot) {
 }
 
 TEST_F(HeadlessTest, AShapeOnTheMoveIsCarriedByItsRasterAndRasterizedAgainAtRest) {
-  Renderer& r = *r_;
+  SdlRenderer& r = *r_;
   ShapeCache& cache = r.shapes();
   const ShapeDesc d = Round(100, 100, 20, {255, 0, 0, 255});
   ShapeHold hold;

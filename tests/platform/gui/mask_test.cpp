@@ -309,6 +309,7 @@ TEST_F(MaskTest, AMaskedPictureIsPaintedAgainOnlyWhenItsSubtreeChanges) {
     std::function<void()> apply;
     Vec2 probe;
     Rgba8 want;
+    bool repaints = true;
   };
   const Change changes[] = {
       {"a child's colour", [&] { label->SetColor(Color::Rgb(0x0000FF)); }, {150, 150}, {0, 0, 255, 255}},
@@ -318,12 +319,14 @@ TEST_F(MaskTest, AMaskedPictureIsPaintedAgainOnlyWhenItsSubtreeChanges) {
          m.content->SetVisible(true);
          m.circle->SetSize(60, 60);
        }, {185, 150}, kWhite},
-      {"the component moved", [&] { m.com->SetXY(300, 100); }, {330, 130}, kRed},
+      // By whole pixels: the same picture, shown elsewhere.
+      {"the component moved", [&] { m.com->SetXY(300, 100); }, {330, 130}, kRed, false},
+      {"the component moved by half a pixel", [&] { m.com->SetXY(300.5f, 100); }, {330, 130}, kRed},
   };
   for (const Change& c : changes) {
     c.apply();
     driver->Step();
-    EXPECT_GT(Readbacks(*driver), 0) << c.what;
+    EXPECT_EQ(Readbacks(*driver) > 0, c.repaints) << c.what;
     auto shot = driver->Capture();
     ASSERT_NE(shot, nullptr);
     Rgba8 got = shot->At(static_cast<int>(c.probe.x), static_cast<int>(c.probe.y));
