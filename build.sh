@@ -51,7 +51,14 @@ case "$cmd" in
     configure_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPC_SANITIZE=ON -DPC_BENCH=OFF
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    ctest --test-dir build-test --output-on-failure -j "$JOBS"
+    set +e
+    ctest --test-dir build-test --output-on-failure -j "$JOBS" | tee build-test/ctest.log
+    status=${PIPESTATUS[0]}
+    set -e
+    echo "The five slowest tests:"
+    grep -oE 'Test +#[0-9]+: [^ ]+ .* +[0-9.]+ sec' build-test/ctest.log |
+      sed -E 's/^Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/' | sort -rn | head -5
+    [ "$status" -eq 0 ] || exit "$status"
     configure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPC_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ -DPC_TESTS=OFF -DPC_BENCH=OFF
     ./fuzz/run-all.sh build-fuzz

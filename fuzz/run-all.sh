@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for a short while on its seed corpus; any crash fails the run.
+# Runs every fuzz target for a short while on its seed corpus, several at once; any
+# crash fails the run.
 set -euo pipefail
 dir=${1:?build dir}
 secs=${FUZZ_SECONDS:-10}
+jobs=${FUZZ_JOBS:-$(nproc)}
 here=$(cd "$(dirname "$0")" && pwd)
-status=0
-ran=0
-for f in "$dir"/fuzz/fuzz_*; do
-  [ -x "$f" ] || continue
+results=$(mktemp -d)
+
+run_one() { # target
+  local f=$1 name work
   name=$(basename "$f"); name=${name#fuzz_}
   work=$(mktemp -d)
   [ -d "$here/corpus/$name" ] && cp -r "$here/corpus/$name/." "$work/"
   if "$f" -max_total_time="$secs" -rss_limit_mb=2048 "$work" >"$work.log" 2>&1; then
-    echo "fuzz $name: ok"
+    echo "fuzz $name: ok" >"$results/$name"
   else
-    echo "fuzz $name: FAILED"; tail -40 "$work.log"; status=1
+    { echo "fuzz $name: FAILED"; tail -40 "$work.log"; } >"$results/$name"
   fi
-  ran=$((ran + 1))
   rm -rf "$work" "$work.log"
+}
+
+ran=0
+for f in "$dir"/fuzz/fuzz_*; do
+  [ -x "$f" ] || continue
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+  run_one "$f" &
+  ran=$((ran + 1))
 done
+wait
+status=0
+for r in "$results"/*; do
+  [ -e "$r" ] || continue
+  cat "$r"
+  grep -q ': FAILED' "$r" && status=1
+done
+rm -rf "$results"
 echo "fuzz targets run: $ran"
 exit $status
