@@ -88,6 +88,10 @@ std::unique_ptr<SdlHost> SdlHost::Create(const HostOptions& options) {
       platform::Log::Error(std::string("Host: renderer: ") + SDL_GetError());
       return nullptr;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(host->sdl_, &info) == 0)
+      platform::Log::Info(std::string("Host: drawing with SDL's \"") + (info.name ? info.name : "?") + "\" renderer (" +
+                          ((info.flags & SDL_RENDERER_SOFTWARE) ? "software" : "accelerated") + ")");
     SDL_RenderSetLogicalSize(host->sdl_, kDesignWidth, kDesignHeight);
     SDL_DisableScreenSaver();
   }
