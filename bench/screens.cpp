@@ -7,8 +7,6 @@
 //   bench_screens                    every screen, one line each
 //   bench_screens --screen NAME      one screen (what the parent runs)
 //   bench_screens --shots DIR        also writes DIR/NAME.png of each screen
-#include <spawn.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -29,8 +27,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/testing/driver.h"
-
-extern char** environ;
+#include "spawn.h"
 
 namespace {
 
@@ -122,36 +119,12 @@ int RunOne(const std::string& name, int frames, const std::string& shots) {
 // Runs this program for one screen and reads its line.
 bool RunChild(const std::string& self, const std::string& name, int frames, const std::string& shots,
               std::string& line) {
-  int pipefd[2];
-  if (pipe(pipefd) != 0) return false;
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_adddup2(&fa, pipefd[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&fa, pipefd[0]);
-  std::string framesText = std::to_string(frames);
-  std::vector<std::string> args = {self, "--screen", name, "--frames", framesText};
+  std::vector<std::string> args = {self, "--screen", name, "--frames", std::to_string(frames)};
   if (!shots.empty()) {
     args.push_back("--shots");
     args.push_back(shots);
   }
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, self.c_str(), &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  close(pipefd[1]);
-  if (rc != 0) {
-    close(pipefd[0]);
-    return false;
-  }
-  char buf[512];
-  ssize_t n;
-  while ((n = read(pipefd[0], buf, sizeof buf)) > 0) line.append(buf, static_cast<size_t>(n));
-  close(pipefd[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return bench::RunCapture(std::move(args), line);
 }
 
 }  // namespace

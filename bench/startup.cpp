@@ -1,7 +1,6 @@
 // Start-up time: from just before the program is spawned to its first presented
 // frame and to the lobby scene (headless; the frame clock is fixed, so no frame
 // waits for real time), over several runs.
-#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -13,7 +12,8 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "spawn.h"
+
 
 namespace {
 long long MonotonicNs() {
@@ -29,32 +29,9 @@ struct Run {
 // One run to the lobby; negative times on failure.
 Run RunOnce(const std::string& exe, const std::string& prefs) {
   Run r;
-  int out[2];
-  if (pipe(out) != 0) return r;
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-  posix_spawn_file_actions_addclose(&fa, out[0]);
-  std::vector<std::string> args = {exe, "--headless", "--frames", "120", "--report-startup", "--prefs", prefs};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  long long begin = MonotonicNs();
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  close(out[1]);
-  if (rc != 0) {
-    close(out[0]);
-    return r;
-  }
   std::string text;
-  char buf[256];
-  ssize_t n;
-  while ((n = read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  long long begin = MonotonicNs();
+  bench::RunCapture({exe, "--headless", "--frames", "120", "--report-startup", "--prefs", prefs}, text);
   auto at = text.find("first-frame-ns ");
   if (at != std::string::npos) r.firstFrame = (std::atoll(text.c_str() + at + 15) - begin) / 1e6;
   at = text.find("lobby-ns ");
