@@ -57,7 +57,7 @@ case "$cmd" in
     set -e
     echo "The five slowest tests:"
     grep -oE 'Test +#[0-9]+: [^ ]+ .* +[0-9.]+ sec' build-test/ctest.log |
-      sed -E 's/^Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/' | sort -rn | head -5
+      sed -E 's/^Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/' | sort -rn | head -5 || true
     [ "$status" -eq 0 ] || exit "$status"
     configure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPC_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ -DPC_TESTS=OFF -DPC_BENCH=OFF
