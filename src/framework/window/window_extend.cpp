@@ -88,7 +88,29 @@ void WindowExtend::OnHide() {
   if (_isCloseHandle && !WindowManager::Opening(windowId)) WindowManager::Close(windowId);
 }
 
+TimerId WindowExtend::After(float seconds, std::function<void()> fn) {
+  auto guarded = WhileOpen(std::move(fn));
+  if (seconds <= 0) return TimeManager::CallLater(std::move(guarded), OwnerKey(this));
+  return TimeManager::Add(seconds, std::move(guarded), false, OwnerKey(this));
+}
+
+TimerId WindowExtend::Every(float seconds, std::function<void()> fn, int count) {
+  return TimeManager::AddRepeat(seconds, WhileOpen(std::move(fn)), count, OwnerKey(this));
+}
+
+std::function<void()> WindowExtend::WhileOpen(std::function<void()> fn) {
+  std::weak_ptr<gui::GObject> weak = weak_from_this();
+  return [this, weak, fn = std::move(fn)] {
+    auto keep = weak.lock();
+    if (!keep || closing()) return;
+    fn();
+  };
+}
+
 void WindowExtend::HandleDispose() {
+  closing_ = true;
+  Message::RemoveOwner(OwnerKey(this));
+  TimeManager::Remove(OwnerKey(this));
   if (inModalList_) {
     auto it = std::find(_lstCloseInModalWindowId.rbegin(), _lstCloseInModalWindowId.rend(), windowId);
     if (it != _lstCloseInModalWindowId.rend()) _lstCloseInModalWindowId.erase(std::next(it).base());

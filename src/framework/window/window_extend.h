@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/message.h"
+#include "framework/time/time_manager.h"
 #include "framework/window/window_id.h"
 #include "platform/gui/events.h"
 #include "platform/gui/gcomponent.h"
@@ -86,7 +88,31 @@ class WindowExtend : public gui::Window {
   // Set by Close: the hide under way ends in a close.
   bool closeRequested() const { return _isCloseHandle; }
 
+  // From the moment its close begins (Close, or the window manager taking it off its
+  // lists) and once it is disposed: nothing the window owns runs any more.
+  bool closing() const { return closing_ || _isCloseHandle || disposed(); }
+
  protected:
+  // ---- what the window starts and owns
+  // Bus listeners, timers and callbacks made through these end when the window is
+  // disposed, and none of them runs once its close has begun; a window removes
+  // nothing by hand.
+  template <class C, class M>
+    requires MemberHandler<C, M>
+  void Listen(MsgType key, M method) {
+    detail::AnyHandler bound = detail::BindMember(static_cast<C*>(this), method);
+    Message::AddListener(key, [this, bound = std::move(bound)](const std::any& p) {
+      if (!closing()) bound(p);
+    }, OwnerKey(this));
+  }
+  // Once after `seconds` (0: on the next tick).
+  TimerId After(float seconds, std::function<void()> fn);
+  // Every `seconds`, `count` times (0: until the window goes).
+  TimerId Every(float seconds, std::function<void()> fn, int count = 0);
+  // `fn` for a callback that may come after the window is gone (a dialog's answer, a
+  // transition's end): it runs only while the window is alive and not closing.
+  std::function<void()> WhileOpen(std::function<void()> fn);
+
   // Base set-up: the view, modal layer, fit and frame; subclasses call it first.
   void OnInit() override;
   void OnHide() override;
@@ -99,9 +125,13 @@ class WindowExtend : public gui::Window {
   void ApplyFit();
   void BindFrame();
 
+  friend class WindowManager;
+  void BeginClosing() { closing_ = true; }
+
   static inline std::vector<WindowId> _lstCloseInModalWindowId;
   gui::EventListener::Token modalClickToken_ = 0;
   bool inModalList_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace game

@@ -111,6 +111,7 @@ void WindowManager::Close(WindowId id) {
   // Forget it first: the hide below reaches OnHide, which calls back here.
   std::shared_ptr<WindowExtend> win = std::move(it->second);
   _openedList.erase(it);
+  win->BeginClosing();
   if (auto h = _hideWindowList.find(id); h != _hideWindowList.end()) {
     WindowId hidden = h->second;
     _hideWindowList.erase(h);

@@ -55,7 +55,6 @@ class PlumberWindow : public WindowExtend {
   UIPlumberPlayFrame* _playFrame = nullptr;
   UIAdGameTipsCom* _comTip = nullptr;
   bool _isGameEnd = false;
-  bool listening_ = false;
   uint64_t resetToken_ = 0, homeToken_ = 0, solvedToken_ = 0;
   TimerId tipTimer_ = 0, winTimer_ = 0;
 };

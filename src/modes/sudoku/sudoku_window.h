@@ -133,7 +133,6 @@ class SudokuWindow : public WindowExtend {
 
  protected:
   void OnInit() override;
-  void OnHide() override;
   void HandleDispose() override;
 
  private:
@@ -181,12 +180,6 @@ class SudokuWindow : public WindowExtend {
   void OnMenuOpen();
   void OnMenuClose();
   void AddListeners();
-  void RemoveListeners();
-
-  // Work that may run after the window has gone (dialog answers, animation ends)
-  // reaches it only while it is alive and not closing.
-  std::function<void()> WhileOpen(std::function<void()> fn);
-  bool closing() const;
 
   int _level = 0;
   int _stage = 0;
@@ -213,8 +206,6 @@ class SudokuWindow : public WindowExtend {
 
   unsigned clockHolds_ = 0;
   unsigned touchHolds_ = 0;
-  bool closing_ = false;
-  bool listening_ = false;
   int clearPending_ = 0;  // removals of a hint still running
   uint64_t clockTimer_ = 0;
   uint64_t fillTimer_ = 0;
