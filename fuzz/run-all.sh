@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for a short while on its seed corpus, several at once; any
-# crash fails the run.
+# Runs every fuzz target for a short while on its seed corpus (fuzz/corpus/<target>, or
+# a puzzle kind's src/modes/<kind>/fuzz/corpus/<target>), several at once; any crash
+# fails the run.
 set -euo pipefail
 dir=${1:?build dir}
 secs=${FUZZ_SECONDS:-10}
@@ -12,7 +13,9 @@ run_one() { # target
   local f=$1 name work
   name=$(basename "$f"); name=${name#fuzz_}
   work=$(mktemp -d)
-  [ -d "$here/corpus/$name" ] && cp -r "$here/corpus/$name/." "$work/"
+  for seeds in "$here/corpus/$name" "$here"/../src/modes/*/fuzz/corpus/"$name"; do
+    [ -d "$seeds" ] && cp -r "$seeds/." "$work/"
+  done
   if "$f" -max_total_time="$secs" -rss_limit_mb=2048 "$work" >"$work.log" 2>&1; then
     echo "fuzz $name: ok" >"$results/$name"
   else

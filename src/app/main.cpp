@@ -30,7 +30,14 @@ int RunGame(const app::Options& o) {
   if (!application) return 1;
   app::RegisterGame();
   app::RegisterScenes(application->world());
-  if (!application->Boot(o.scene)) {
+  app::Options first = o;
+  if (std::string error; !app::ResolveEditor(first, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    application.reset();
+    platform::StopEngine();
+    return 2;
+  }
+  if (!application->Boot(first.scene)) {
     application.reset();
     platform::StopEngine();
     return 1;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "lobby/showcase.h"
+
 namespace app {
 namespace {
 template <class T>
@@ -20,7 +22,7 @@ const char* Usage() {
          "  --prefs FILE        preferences database (default: the user's data folder)\n"
          "  --seed N            seed the random source\n"
          "  --scene NAME        first scene (default: Preload)\n"
-         "  --editor KIND       start in a level editor (plumber)\n"
+         "  --editor KIND       start in a kind's level editor (plumber)\n"
          "  --report-startup    print the monotonic clock (ns) when the first frame is presented\n"
          "                      and when the lobby scene becomes active\n"
          "  --debug-console     show the developer console (FPS button, log, machine info)\n"
@@ -66,13 +68,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--editor") {
       auto* v = value("an editor");
       if (!v) return std::nullopt;
-      // The developer scenes of the kinds that have an editor.
-      if (*v == "plumber") {
-        o.scene = "PlumberEditor";
-      } else {
-        error = "no editor for \"" + *v + "\" (known: plumber)";
-        return std::nullopt;
-      }
+      o.editor = *v;  // the kinds' editors are known once they are registered
     } else if (a == "--report-startup") {
       o.reportStartup = true;
     } else if (a == "--debug-console") {
@@ -85,6 +81,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
   }
   return o;
+}
+
+bool ResolveEditor(Options& options, std::string& error) {
+  if (options.editor.empty()) return true;
+  if (const game::EditorScene* e = game::FindEditorScene(options.editor)) {
+    options.scene = e->scene;
+    return true;
+  }
+  std::string known;
+  for (const game::EditorScene& e : game::EditorScenes()) known += (known.empty() ? "" : ", ") + e.kind;
+  error = "no editor for \"" + options.editor + "\" (known: " + (known.empty() ? "none" : known) + ")";
+  return false;
 }
 
 }  // namespace app

@@ -7,8 +7,6 @@
 #include "lobby/game_mode_window.h"
 #include "lobby/lobby_utils.h"
 #include "lobby/lobby_window.h"
-#include "modes/plumber/plumber_init.h"
-#include "modes/sudoku/sudoku_init.h"
 #include "lobby/scene_portal_window.h"
 #include "lobby/showcase.h"
 #include "progress/achievement_window.h"
@@ -48,8 +46,7 @@ void RegisterGame() {
   game::RegisterAchievementWindows();
   game::ClearShowcases();
   game::RegisterLobbyShowcases();
-  game::plumber::RegisterPlumber();
-  game::sudoku::RegisterSudoku();
+  RegisterKinds();
   game::RegisterHub();
 }
 

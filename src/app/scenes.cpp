@@ -2,7 +2,7 @@
 
 #include "framework/startup/start_objects.h"
 #include "lobby/lobby_start.h"
-#include "modes/plumber/editor_scene.h"
+#include "lobby/showcase.h"
 #include "platform/core/world.h"
 
 namespace app {
@@ -10,7 +10,8 @@ namespace app {
 void RegisterScenes(platform::World& world) {
   world.RegisterScene({"Preload", [] { game::BuildPreloadScene(); }, {}});
   world.RegisterScene({"Lobby", [] { game::BuildLobbyScene(); }, {}});
-  game::plumber::RegisterPlumberEditorScene(world);
+  // Each kind's level editor, as its registration gave it.
+  for (const game::EditorScene& e : game::EditorScenes()) world.RegisterScene({e.scene, e.build, {}});
 }
 
 }  // namespace app

@@ -13,6 +13,10 @@ std::vector<Showcase>& All() {
   static std::vector<Showcase> all;
   return all;
 }
+std::vector<EditorScene>& Editors() {
+  static std::vector<EditorScene> all;
+  return all;
+}
 }  // namespace
 
 void RegisterShowcase(Showcase showcase) {
@@ -31,7 +35,29 @@ void RegisterShowcase(Showcase showcase) {
 
 const std::vector<Showcase>& Showcases() { return All(); }
 
-void ClearShowcases() { All().clear(); }
+void ClearShowcases() {
+  All().clear();
+  Editors().clear();
+}
+
+void RegisterEditorScene(EditorScene editor) {
+  if (editor.kind.empty() || editor.scene.empty() || !editor.build) {
+    platform::Log::Error("Editor scene: \"" + editor.kind + "\" needs a kind, a scene name and a build step");
+    return;
+  }
+  auto& all = Editors();
+  auto same = [&](const EditorScene& e) { return e.kind == editor.kind; };
+  if (auto it = std::find_if(all.begin(), all.end(), same); it != all.end()) *it = std::move(editor);
+  else all.push_back(std::move(editor));
+}
+
+const std::vector<EditorScene>& EditorScenes() { return Editors(); }
+
+const EditorScene* FindEditorScene(const std::string& kind) {
+  for (const EditorScene& e : Editors())
+    if (e.kind == kind) return &e;
+  return nullptr;
+}
 
 void RegisterLobbyShowcases() {
   auto opened = [](WindowId id) { return [id] { return WindowManager::Opened(id); }; };

@@ -23,7 +23,17 @@ void RegisterShowcase(Showcase showcase);
 // The lobby's own: the launcher menu, the mode list, the stage grid, the finish window.
 void RegisterLobbyShowcases();
 const std::vector<Showcase>& Showcases();
-// Forgets every showcase (a process that registers again).
+// Forgets every showcase and editor scene (a process that registers again).
 void ClearShowcases();
+
+// A kind's level editor: a developer scene, started with "--editor <kind>".
+struct EditorScene {
+  std::string kind;   // "plumber"
+  std::string scene;  // "PlumberEditor"
+  std::function<void()> build;  // makes the scene's start objects
+};
+void RegisterEditorScene(EditorScene editor);
+const std::vector<EditorScene>& EditorScenes();
+const EditorScene* FindEditorScene(const std::string& kind);
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "app/options.h"
 
+#include "app/registry.h"
+#include "lobby/showcase.h"
+#include "support/window_layer_reset.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +12,10 @@
 namespace {
 
 TEST(OptionsTest, EditorsAndScenesPickTheFirstScene) {
+  // The kinds' editors are known once the kinds are registered.
+  test_support::ResetWindowLayer();
+  game::ClearShowcases();
+  app::RegisterKinds();
   struct Case {
     std::vector<std::string> args;
     bool ok;
@@ -23,13 +31,16 @@ TEST(OptionsTest, EditorsAndScenesPickTheFirstScene) {
     SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
     std::string error;
     auto o = app::ParseOptions(c.args, error);
-    ASSERT_EQ(o.has_value(), c.ok) << error;
+    const bool ok = o && app::ResolveEditor(*o, error);
+    ASSERT_EQ(ok, c.ok) << error;
     if (c.ok) {
       EXPECT_EQ(o->scene, c.scene);
     } else {
       EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
   }
+  test_support::ResetWindowLayer();
+  game::ClearShowcases();
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "ui/Lobby/coin_views.h"
 #include "lobby/game_play_monitor.h"
 #include "lobby/stage_model.h"
-#include "ui/Plumber/plumber_views.h"
-#include "ui/Plumber/pipe_views.h"
+#include "modes/plumber/views/plumber_views.h"
+#include "modes/plumber/views/pipe_views.h"
 
 using game::GameMode;
 using game::GameName;

@@ -18,7 +18,7 @@
 #include "progress/char_model.h"
 #include "ui/Lobby/coin_views.h"
 #include "ui/Lobby/top_bar_views.h"
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 using game::GameMode;
 using game::GameName;

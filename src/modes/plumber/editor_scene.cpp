@@ -1,26 +1,25 @@
 #include "modes/plumber/editor_scene.h"
 
 #include "framework/startup/start_objects.h"
+#include "lobby/showcase.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/gui/groot.h"
 #include "platform/gui/package.h"
 #include "platform/gui/relations.h"
-#include "ui/Plumber/editor_views.h"
-#include "ui/Plumber/plumber_binder.h"
+#include "modes/plumber/views/editor_views.h"
+#include "modes/plumber/views/plumber_binder.h"
 
 namespace game::plumber {
 
-void RegisterPlumberEditorScene(platform::World& world) {
-  world.RegisterScene({kPlumberEditorScene,
-                       [] {
+void RegisterPlumberEditorScene() {
+  RegisterEditorScene({"plumber", kPlumberEditorScene, [] {
                          // The two start objects keep themselves alone when the scene is
                          // entered from the game, where they already live.
                          platform::GameObject::Create("Core")->AddComponent<Core>();
                          platform::GameObject::Create("FGUIInit")->AddComponent<FGUIInit>();
                          platform::GameObject::Create("PlmberEidtorInit")->AddComponent<PlmberEidtorInit>();
-                       },
-                       {}});
+                       }});
 }
 
 void PlmberEidtorInit::Awake() {

@@ -3,10 +3,6 @@
 
 #include "platform/core/object.h"
 
-namespace platform {
-class World;
-}
-
 namespace game::plumber {
 
 class UIPlumberEditorFrame;
@@ -14,7 +10,8 @@ class UIPlumberEditorFrame;
 // The developer scene of the level editor: the engine's start objects the panel needs
 // (frame timers, the toolkit's loaders and click sound) and the panel itself, full screen.
 inline constexpr const char* kPlumberEditorScene = "PlumberEditor";
-void RegisterPlumberEditorScene(platform::World& world);
+// Adds it as the kind's editor ("--editor plumber").
+void RegisterPlumberEditorScene();
 
 // The editor scene's start object: binds the "Plumber" package's views when the scene's
 // objects are made, shows the panel when it starts, and takes it away with the scene.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "modes/plumber/editor_scene.h"
+
 #include "framework/core/message.h"
 #include "framework/time/time_manager.h"
 #include "framework/window/ui_tool.h"
@@ -13,8 +15,8 @@
 #include "modes/plumber/plumber_window.h"
 #include "modes/plumber/rules/plumber_model.h"
 #include "platform/core/log.h"
-#include "ui/Plumber/plumber_binder.h"
-#include "ui/Plumber/plumber_views.h"
+#include "modes/plumber/views/plumber_binder.h"
+#include "modes/plumber/views/plumber_views.h"
 
 namespace game::plumber {
 
@@ -56,6 +58,7 @@ void RegisterPlumber() {
                         {{WindowId::PLUMBER_MAIN, WindowClass<PlumberWindow>(), ViewClass<UIPlumberWindow>(), true}});
   GameDispatch::Register(GameName::PLUMBER, [] { PlumberInit::inst().Start(); });
   RegisterPlumberShowcases();
+  RegisterPlumberEditorScene();
 }
 
 }  // namespace game::plumber

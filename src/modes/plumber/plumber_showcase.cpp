@@ -12,9 +12,9 @@
 #include "modes/plumber/rules/plumber_model.h"
 #include "platform/core/world.h"
 #include "platform/gui/gbutton.h"
-#include "ui/Plumber/editor_views.h"
-#include "ui/Plumber/pipe_views.h"
-#include "ui/Plumber/plumber_views.h"
+#include "modes/plumber/views/editor_views.h"
+#include "modes/plumber/views/pipe_views.h"
+#include "modes/plumber/views/plumber_views.h"
 
 namespace game::plumber {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/gui/ggroup.h"
 #include "progress/roulette_model.h"
 #include "ui/Lobby/coin_views.h"
-#include "ui/Plumber/plumber_views.h"
+#include "modes/plumber/views/plumber_views.h"
 
 namespace game::plumber {
 
@@ -44,24 +44,16 @@ void PlumberWindow::InitControl() {
     if (_bottomAreaFrame->btnHome) homeToken_ = _bottomAreaFrame->btnHome->onClick.Add([this] { OnClickHome(); });
   }
   if (_comTip) _comTip->calleeInvokeTip = [this] { return OnClickTip(); };
-  Message::AddListener(MsgType::ROTATE_ONE_CIRCLE, this, &PlumberWindow::OnRotateOneCircle);
-  Message::AddListener(MsgType::FREE_USE_TIP, this, &PlumberWindow::OnFreeUseTip);
-  Message::AddListener(MsgType::BACK_MENU_CLICK, this, &PlumberWindow::OnBackMenuClick);
-  listening_ = true;
+  Listen<PlumberWindow>(MsgType::ROTATE_ONE_CIRCLE, &PlumberWindow::OnRotateOneCircle);
+  Listen<PlumberWindow>(MsgType::FREE_USE_TIP, &PlumberWindow::OnFreeUseTip);
+  Listen<PlumberWindow>(MsgType::BACK_MENU_CLICK, &PlumberWindow::OnBackMenuClick);
   solvedToken_ = _plumberModel->events().Add([this](PlumberEvent e) {
-    if (e == PlumberEvent::ACCESS_ALL_ANSWER && !disposed()) OnAccessAllAnswer();
+    if (e == PlumberEvent::ACCESS_ALL_ANSWER && !closing()) OnAccessAllAnswer();
   });
 }
 
 void PlumberWindow::HandleDispose() {
-  TimeManager::Remove(OwnerKey(this));
   tipTimer_ = winTimer_ = 0;
-  if (listening_) {
-    Message::RemoveListener(MsgType::ROTATE_ONE_CIRCLE, this, &PlumberWindow::OnRotateOneCircle);
-    Message::RemoveListener(MsgType::FREE_USE_TIP, this, &PlumberWindow::OnFreeUseTip);
-    Message::RemoveListener(MsgType::BACK_MENU_CLICK, this, &PlumberWindow::OnBackMenuClick);
-    listening_ = false;
-  }
   if (_plumberModel && solvedToken_) _plumberModel->events().Remove(solvedToken_);
   solvedToken_ = 0;
   if (_bottomAreaFrame) {
@@ -84,13 +76,10 @@ bool PlumberWindow::OnClickTip() {
     // A short pause between hints, so one press is one hint.
     _comTip->SetTouchable(false);
     if (tipTimer_) TimeManager::Remove(tipTimer_);
-    tipTimer_ = TimeManager::Add(
-        kTipBufferSec,
-        [this] {
-          tipTimer_ = 0;
-          if (_comTip) _comTip->SetTouchable(true);
-        },
-        false, OwnerKey(this));
+    tipTimer_ = After(kTipBufferSec, [this] {
+      tipTimer_ = 0;
+      if (_comTip) _comTip->SetTouchable(true);
+    });
   }
   return true;
 }
@@ -131,14 +120,11 @@ void PlumberWindow::OnAccessAllAnswer() {
   std::vector<std::weak_ptr<gui::GObject>> nodes;
   if (_playFrame)
     for (UIPipeNode* n : _playFrame->AllNodes()) nodes.push_back(n->self());
-  winTimer_ = TimeManager::Add(
-      kWinSpinDelaySec,
-      [this, nodes] {
-        winTimer_ = 0;
-        for (const auto& weak : nodes)
-          if (auto n = std::dynamic_pointer_cast<UIPipeNode>(weak.lock()); n && !n->disposed()) n->RotateAllPipe();
-      },
-      false, OwnerKey(this));
+  winTimer_ = After(kWinSpinDelaySec, [this, nodes] {
+    winTimer_ = 0;
+    for (const auto& weak : nodes)
+      if (auto n = std::dynamic_pointer_cast<UIPipeNode>(weak.lock()); n && !n->disposed()) n->RotateAllPipe();
+  });
   GamePlayMonitor::CompleteGame();
 }
 

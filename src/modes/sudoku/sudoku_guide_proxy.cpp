@@ -7,7 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/gui/controller.h"
 #include "platform/gui/transition.h"
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 namespace game::sudoku {
 

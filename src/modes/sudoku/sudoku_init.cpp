@@ -12,8 +12,8 @@
 #include "modes/sudoku/sudoku_stop_window.h"
 #include "modes/sudoku/sudoku_window.h"
 #include "modes/sudoku/tip_window.h"
-#include "ui/Sudoku/sudoku_binder.h"
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_binder.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 namespace game::sudoku {
 

@@ -8,7 +8,7 @@
 #include "modes/sudoku/sudoku_window.h"
 #include "platform/gui/gbutton.h"
 #include "platform/gui/glist.h"
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 namespace game::sudoku {
 namespace {

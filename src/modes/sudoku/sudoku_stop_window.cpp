@@ -2,7 +2,7 @@
 
 #include "framework/core/message.h"
 #include "platform/core/log.h"
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 namespace game::sudoku {
 

@@ -30,7 +30,7 @@
 #include "progress/char_model.h"
 #include "progress/roulette_model.h"
 #include "ui/Lobby/coin_views.h"
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 namespace game::sudoku {
 
@@ -716,24 +716,12 @@ void SudokuWindow::ClearNumTips() {
 // ---------------------------------------------------------------- bus messages
 
 void SudokuWindow::AddListeners() {
-  Message::AddListener(MsgType::SUDOKU_TIP_CLOSE, this, &SudokuWindow::OnTipClose);
-  Message::AddListener(MsgType::SUDOKU_GUIDE_CLOSE, this, &SudokuWindow::OnGuideClose);
-  Message::AddListener(MsgType::SUDOKU_CONTINUE, this, &SudokuWindow::OnContinue);
-  Message::AddListener(MsgType::BACK_MENU_CLICK, this, &SudokuWindow::OnBackMenu);
-  Message::AddListener(MsgType::MENU_OPEN, this, &SudokuWindow::OnMenuOpen);
-  Message::AddListener(MsgType::MENU_CLOSE, this, &SudokuWindow::OnMenuClose);
-  listening_ = true;
-}
-
-void SudokuWindow::RemoveListeners() {
-  if (!listening_) return;
-  Message::RemoveListener(MsgType::SUDOKU_TIP_CLOSE, this, &SudokuWindow::OnTipClose);
-  Message::RemoveListener(MsgType::SUDOKU_GUIDE_CLOSE, this, &SudokuWindow::OnGuideClose);
-  Message::RemoveListener(MsgType::SUDOKU_CONTINUE, this, &SudokuWindow::OnContinue);
-  Message::RemoveListener(MsgType::BACK_MENU_CLICK, this, &SudokuWindow::OnBackMenu);
-  Message::RemoveListener(MsgType::MENU_OPEN, this, &SudokuWindow::OnMenuOpen);
-  Message::RemoveListener(MsgType::MENU_CLOSE, this, &SudokuWindow::OnMenuClose);
-  listening_ = false;
+  Listen<SudokuWindow>(MsgType::SUDOKU_TIP_CLOSE, &SudokuWindow::OnTipClose);
+  Listen<SudokuWindow>(MsgType::SUDOKU_GUIDE_CLOSE, &SudokuWindow::OnGuideClose);
+  Listen<SudokuWindow>(MsgType::SUDOKU_CONTINUE, &SudokuWindow::OnContinue);
+  Listen<SudokuWindow>(MsgType::BACK_MENU_CLICK, &SudokuWindow::OnBackMenu);
+  Listen<SudokuWindow>(MsgType::MENU_OPEN, &SudokuWindow::OnMenuOpen);
+  Listen<SudokuWindow>(MsgType::MENU_CLOSE, &SudokuWindow::OnMenuClose);
 }
 
 void SudokuWindow::OnTipClose(const std::any& param) {
@@ -763,31 +751,8 @@ void SudokuWindow::OnMenuClose() {
 
 // ---------------------------------------------------------------- lifetime
 
-std::function<void()> SudokuWindow::WhileOpen(std::function<void()> fn) {
-  std::weak_ptr<gui::GObject> weak = weak_from_this();
-  return [this, weak, fn = std::move(fn)] {
-    auto keep = weak.lock();
-    if (!keep || closing()) return;
-    fn();
-  };
-}
-
-bool SudokuWindow::closing() const {
-  if (closing_ || disposed() || closeRequested()) return true;
-  // Taken off the manager's lists: the close has begun, before any hide callback.
-  return inited() && !WindowManager::Opened(windowId) && !WindowManager::Opening(windowId);
-}
-
-void SudokuWindow::OnHide() {
-  // Hidden for good (not by HideWindow): nothing may reach the board any more.
-  if (!WindowManager::Opened(windowId)) closing_ = true;
-  WindowExtend::OnHide();
-}
-
 void SudokuWindow::HandleDispose() {
-  closing_ = true;
   SoundTool::inst().StopBGM();
-  RemoveListeners();
   if (_proxyGuide) _proxyGuide->Dispose();
   _proxyGuide.reset();
   for (uint64_t* t : {&clockTimer_, &fillTimer_, &finishTimer_, &markerTimer_, &nextFrameTimer_}) StopTimer(*t);

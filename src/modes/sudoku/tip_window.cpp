@@ -15,7 +15,7 @@
 #include "platform/gui/controller.h"
 #include "platform/gui/glist.h"
 #include "platform/gui/gtextfield.h"
-#include "ui/Sudoku/tip_views.h"
+#include "modes/sudoku/views/tip_views.h"
 
 namespace game::sudoku {
 namespace {

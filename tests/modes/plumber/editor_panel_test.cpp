@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/core/theme_source.h"
+#include "lobby/showcase.h"
 #include "modes/plumber/editor_panel.h"
 #include "modes/plumber/editor_scene.h"
 #include "modes/plumber/rules/plumber_fixture.h"
@@ -27,7 +28,7 @@
 #include "platform/gui/package.h"
 #include "platform/gui/package_checker.h"
 #include "platform/testing/driver.h"
-#include "ui/Plumber/editor_views.h"
+#include "modes/plumber/views/editor_views.h"
 
 namespace game::plumber {
 namespace {
@@ -303,7 +304,11 @@ class EditorSceneTest : public ::testing::Test {
     gui::PackageChecker::ClearDeclarations();
     driver_ = platform::HeadlessDriver::Create();
     ASSERT_NE(driver_, nullptr);
-    RegisterPlumberEditorScene(driver_->app().world());
+    ClearShowcases();
+    RegisterPlumberEditorScene();
+    const EditorScene* editor = FindEditorScene("plumber");
+    ASSERT_NE(editor, nullptr);
+    driver_->app().world().RegisterScene({editor->scene, editor->build, {}});
     gui::Stage::Install(driver_->app());
     ASSERT_TRUE(driver_->Boot(kPlumberEditorScene));
     driver_->Step(2);

@@ -10,7 +10,7 @@
 
 #include "platform/gfx/renderer.h"
 #include "platform/gfx/sdl_host.h"
-#include "ui/Plumber/pipe_art.h"
+#include "modes/plumber/views/pipe_art.h"
 
 namespace game::plumber {
 namespace {

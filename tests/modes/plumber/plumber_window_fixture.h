@@ -51,8 +51,8 @@
 #include "progress/roulette_model.h"
 #include "ui/Lobby/coin_views.h"
 #include "ui/Lobby/top_bar_views.h"
-#include "ui/Plumber/pipe_views.h"
-#include "ui/Plumber/plumber_views.h"
+#include "modes/plumber/views/pipe_views.h"
+#include "modes/plumber/views/plumber_views.h"
 
 namespace plumber_test {
 

@@ -11,7 +11,7 @@
 #include "platform/gui/gbutton.h"
 #include "platform/gui/ggroup.h"
 #include "platform/gui/package_checker.h"
-#include "ui/Plumber/plumber_binder.h"
+#include "modes/plumber/views/plumber_binder.h"
 
 namespace plumber_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
 #include "platform/gui/ggroup.h"
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 namespace sudoku_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "modes/sudoku/rules/sudoku_fixture.h"
 #include "modes/sudoku/sudoku_model.h"
 #include "platform/core/preferences.h"
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 namespace sudoku_test {
 namespace {

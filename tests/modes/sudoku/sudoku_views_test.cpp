@@ -9,7 +9,7 @@
 #include "modes/sudoku/sudoku_stop_window.h"
 #include "platform/core/log.h"
 #include "platform/gui/package_checker.h"
-#include "ui/Sudoku/sudoku_binder.h"
+#include "modes/sudoku/views/sudoku_binder.h"
 
 namespace sudoku_test {
 namespace {

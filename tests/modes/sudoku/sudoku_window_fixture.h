@@ -47,7 +47,7 @@
 #include "ui/Common/window_views.h"
 #include "ui/Lobby/coin_views.h"
 #include "ui/Lobby/top_bar_views.h"
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 namespace sudoku_test {
 

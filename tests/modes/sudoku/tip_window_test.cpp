@@ -30,7 +30,7 @@
 #include "platform/gui/glist.h"
 #include "platform/gui/gtextfield.h"
 #include "platform/gui/package_checker.h"
-#include "ui/Sudoku/tip_views.h"
+#include "modes/sudoku/views/tip_views.h"
 
 namespace sudoku_test {
 namespace {

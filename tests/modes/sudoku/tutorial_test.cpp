@@ -11,7 +11,7 @@
 #include "modes/sudoku/sudoku_guide_proxy.h"
 #include "platform/gui/controller.h"
 #include "platform/gui/transition.h"
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 namespace sudoku_test {
 namespace {

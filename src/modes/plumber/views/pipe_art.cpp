@@ -1,4 +1,4 @@
-#include "ui/Plumber/pipe_art.h"
+#include "modes/plumber/views/pipe_art.h"
 
 #include "platform/gfx/picture.h"
 

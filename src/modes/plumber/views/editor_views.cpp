@@ -1,4 +1,4 @@
-#include "ui/Plumber/editor_views.h"
+#include "modes/plumber/views/editor_views.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "platform/gui/gtextinput.h"
 #include "platform/gui/timers.h"
 #include "ui/Common/view_binding.h"
-#include "ui/Plumber/pipe_art.h"
+#include "modes/plumber/views/pipe_art.h"
 
 namespace game::plumber {
 

@@ -1,4 +1,4 @@
-#include "ui/Sudoku/tip_views.h"
+#include "modes/sudoku/views/tip_views.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
 #include "ui/Common/common_views.h"
-#include "ui/Plumber/pipe_views.h"
+#include "modes/plumber/views/pipe_views.h"
 
 namespace gui {
 class GGraph;

@@ -1,4 +1,4 @@
-#include "ui/Sudoku/sudoku_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "platform/gui/package.h"
 #include "platform/tween/tween.h"
 #include "ui/Common/common_views.h"
-#include "ui/Plumber/pipe_views.h"
+#include "modes/plumber/views/pipe_views.h"
 
 namespace gui {
 class GGroup;

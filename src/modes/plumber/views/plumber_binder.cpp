@@ -1,7 +1,7 @@
-#include "ui/Plumber/plumber_binder.h"
+#include "modes/plumber/views/plumber_binder.h"
 
-#include "ui/Plumber/pipe_views.h"
-#include "ui/Plumber/plumber_views.h"
+#include "modes/plumber/views/pipe_views.h"
+#include "modes/plumber/views/plumber_views.h"
 
 namespace game::plumber {
 

@@ -1,7 +1,7 @@
-#include "ui/Sudoku/sudoku_binder.h"
+#include "modes/sudoku/views/sudoku_binder.h"
 
-#include "ui/Sudoku/sudoku_views.h"
-#include "ui/Sudoku/tip_views.h"
+#include "modes/sudoku/views/sudoku_views.h"
+#include "modes/sudoku/views/tip_views.h"
 
 namespace game::sudoku {
 

@@ -1,4 +1,4 @@
-#include "ui/Plumber/plumber_views.h"
+#include "modes/plumber/views/plumber_views.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "platform/gui/package.h"
 #include "platform/tween/tween.h"
 #include "ui/Common/common_views.h"
-#include "ui/Plumber/pipe_art.h"
+#include "modes/plumber/views/pipe_art.h"
 
 namespace gui {
 class GGraph;

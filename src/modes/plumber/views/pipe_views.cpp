@@ -1,4 +1,4 @@
-#include "ui/Plumber/pipe_views.h"
+#include "modes/plumber/views/pipe_views.h"
 
 #include <cmath>
 
