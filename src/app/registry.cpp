@@ -4,6 +4,7 @@
 #include "framework/scene/scene_components.h"
 #include "framework/window/framework_windows.h"
 #include "lobby/finish_window.h"
+#include "lobby/game_kind.h"
 #include "lobby/game_mode_window.h"
 #include "lobby/lobby_utils.h"
 #include "lobby/lobby_window.h"
@@ -45,6 +46,7 @@ void RegisterGame() {
   game::RegisterSevenRewardWindows();
   game::RegisterAchievementWindows();
   game::ClearShowcases();
+  game::ClearKinds();
   game::RegisterLobbyShowcases();
   RegisterKinds();
   game::RegisterHub();

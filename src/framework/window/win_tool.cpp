@@ -1,8 +1,15 @@
 #include "framework/window/win_tool.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "framework/window/window_manager.h"
+#include "platform/core/log.h"
 
 namespace game {
+
+using platform::Log;
 
 std::vector<WinTool::Package> WinTool::PackageTable() {
   // Registration order of the packages. Each package's binder and windows are
@@ -18,6 +25,10 @@ std::vector<WinTool::Package> WinTool::PackageTable() {
       if (given.name == p.name) p = given;
     table.push_back(std::move(p));
   }
+  // Packages the table does not know yet come after it, in the order they were given.
+  for (const Package& given : provided_)
+    if (std::none_of(std::begin(kOrder), std::end(kOrder), [&](const char* n) { return given.name == n; }))
+      table.push_back(given);
   return table;
 }
 
@@ -46,8 +57,14 @@ void WinTool::RegisteWindows() { RegisteWindows(PackageTable()); }
 void WinTool::RegisteWindows(const std::vector<Package>& table) {
   if (isRegiste_) return;
   isRegiste_ = true;
+  std::set<WindowId> seen;
   for (const Package& p : table) {
     if (!p.bindAll && p.windows.empty()) continue;
+    // Without a binder its windows would open on plain components, their views unbound.
+    if (!p.bindAll) Log::Error("WinTool: package \"" + p.name + "\" has windows but no binder");
+    for (const Window& w : p.windows)
+      if (!seen.insert(w.windowId).second)
+        Log::Error("WinTool: window " + ToString(w.windowId) + " is given twice (again by \"" + p.name + "\")");
     InitWindowPackage(p.bindAll, p.name, p.windows);
   }
 }

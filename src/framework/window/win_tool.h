@@ -25,7 +25,8 @@ class WinTool {
     std::vector<Window> windows;
   };
 
-  // Registers every package of the built-in table, once per run.
+  // Registers every package of the table, once per run. A package with windows but no
+  // binder, or a window given twice, logs an Error.
   static void RegisteWindows();
   // The same for a given table (in its order); also once per run.
   static void RegisteWindows(const std::vector<Package>& table);
@@ -33,7 +34,8 @@ class WinTool {
   static void InitWindowPackage(const Binder& bindAll, const std::string& packageName,
                                 const std::vector<Window>& windows);
 
-  // The packages in registration order with their binders and windows.
+  // The packages in registration order with their binders and windows: the built-in
+  // order first, then packages it does not name in the order they were added.
   static std::vector<Package> PackageTable();
   // Adds a binder and windows to a package of the table; each layer adds what it owns
   // before RegisteWindows runs (one package's views may come from several layers).

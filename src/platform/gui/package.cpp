@@ -399,6 +399,12 @@ void UIObjectFactory::RemovePackageItemExtension(std::string_view url) {
 
 void UIObjectFactory::ClearPackageItemExtensions() { Reg().itemExtensions.clear(); }
 
+std::vector<std::string> UIObjectFactory::PackageItemExtensionUrls() {
+  std::vector<std::string> urls;
+  for (const auto& [url, factory] : Reg().itemExtensions) urls.push_back(url);
+  return urls;
+}
+
 void UIObjectFactory::SetLoaderExtension(LoaderFactory factory) { Reg().loaderFactory = std::move(factory); }
 
 std::shared_ptr<GLoader> UIObjectFactory::NewLoader() {

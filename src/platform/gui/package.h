@@ -139,6 +139,8 @@ class UIObjectFactory {
   }
   static void RemovePackageItemExtension(std::string_view url);
   static void ClearPackageItemExtensions();
+  // The URLs that have a view class, as given.
+  static std::vector<std::string> PackageItemExtensionUrls();
 
   // The class of every loader built from packages or by NewLoader (null: GLoader).
   static void SetLoaderExtension(LoaderFactory factory);

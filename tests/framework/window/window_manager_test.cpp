@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/message.h"
+#include "framework/time/time_manager.h"
 #include "framework/window/ui_tool.h"
 #include "framework/window/win_tool.h"
 #include "framework/window/window_extend.h"
@@ -92,6 +94,26 @@ class ProbeWindow : public WindowExtend {
 class FullWindow : public ProbeWindow {
  public:
   FullWindow() { fitType = FitScreen::FullScreen; }
+};
+
+// Starts what a play window starts (bus listeners, timers, callbacks handed out) through
+// the window's own helpers; each may close the window from inside itself.
+class OwnedWindow : public ProbeWindow {
+ public:
+  static inline int runs = 0;
+  bool closeInside = true;
+  std::function<void()> handedOut;
+
+  void Run() {
+    if (closeInside) WindowManager::Close(windowId);
+    ++runs;  // after the close: the window must still be alive here
+  }
+  void OnPing() { Run(); }
+  void StartListening() { Listen<OwnedWindow>(MsgType::MENU_OPEN, &OwnedWindow::OnPing); }
+  void StartAfter() { After(0.1f, [this] { Run(); }); }
+  void StartNextTick() { After(0, [this] { Run(); }); }
+  void StartEvery() { Every(0.1f, [this] { Run(); }); }
+  void HandOut() { handedOut = WhileOpen([this] { Run(); }); }
 };
 
 class ModalWindow : public ProbeWindow {
@@ -490,6 +512,28 @@ TEST_F(WindowLayerTest, LayersAddToPackagesOfTheBuiltInTableInOrder) {
   EXPECT_TRUE(WindowManager::IsRegistered(WindowId::CONFIRM));
 }
 
+TEST_F(WindowLayerTest, PackagesOutsideTheTableFollowItAndBrokenRegistrationsAreLogged) {
+  gui::UIObjectFactory::ClearPackageItemExtensions();
+  WinTool::ClearPackages();
+  std::vector<std::string> steps;
+  WinTool::AddToPackage("NewKind", [&] { steps.push_back("new kind"); },
+                        {{WindowId::ASK, WindowClass<ProbeWindow>(), ViewClass<UIDialogFrame>(), true}});
+  WinTool::AddToPackage("Lobby", [&] { steps.push_back("lobby"); }, {});
+  WinTool::AddToPackage("NoBinder", nullptr,
+                        {{WindowId::CONFIRM, WindowClass<ProbeWindow>(), ViewClass<UIDialogFrame>(), true}});
+  WinTool::AddToPackage("Again", [&] { steps.push_back("again"); },
+                        {{WindowId::ASK, WindowClass<ProbeWindow>(), ViewClass<UIDialogFrame>(), true}});
+  LogCapture cap;
+  WinTool::RegisteWindows();
+  WinTool::ClearPackages();
+  // A package the table does not name is registered after it, never dropped.
+  EXPECT_EQ(steps, (std::vector<std::string>{"lobby", "new kind", "again"}));
+  EXPECT_TRUE(WindowManager::IsRegistered(WindowId::ASK));
+  EXPECT_TRUE(WindowManager::IsRegistered(WindowId::CONFIRM));
+  EXPECT_TRUE(cap.Contains("\"NoBinder\" has windows but no binder", LogLevel::Error));
+  EXPECT_TRUE(cap.Contains("window ASK is given twice", LogLevel::Error));
+}
+
 TEST_F(WindowLayerTest, BuiltInTableRegistersNoWindowYetAndUnregisteredIdsWarn) {
   WinTool::RegisteWindows();
   EXPECT_TRUE(WinTool::isRegiste());
@@ -522,6 +566,84 @@ TEST(WindowIdTest, NumbersAndNamesAsStored) {
   }
   EXPECT_EQ(ToString(static_cast<WindowId>(7)), "7");
   EXPECT_EQ(ToString(static_cast<WindowId>(20)), "20");
+}
+
+TEST_F(WindowLayerTest, AWindowClosedFromInsideWhatItStartedRunsNothingMore) {
+  struct Case {
+    const char* what;
+    std::function<void(OwnedWindow&)> start;
+    std::function<void(OwnedWindow*)> fire;  // never touches the window: it may be gone
+  };
+  std::function<void()> handedOut;
+  const Case cases[] = {
+      {"bus listener", [](OwnedWindow& w) { w.StartListening(); }, [](OwnedWindow*) { Message::Send(MsgType::MENU_OPEN); }},
+      {"timer", [](OwnedWindow& w) { w.StartAfter(); }, [](OwnedWindow*) { TimeManager::Update(0.2f); }},
+      {"next tick", [](OwnedWindow& w) { w.StartNextTick(); }, [](OwnedWindow*) { TimeManager::Update(0.02f); }},
+      {"repeating timer", [](OwnedWindow& w) { w.StartEvery(); }, [](OwnedWindow*) { TimeManager::Update(0.15f); }},
+      {"handed-out callback",
+       [&](OwnedWindow& w) {
+         w.HandOut();
+         handedOut = w.handedOut;
+       },
+       [&](OwnedWindow*) { handedOut(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TimeManager::ClearInvoke();
+    Register<OwnedWindow>(WindowId::ASK);
+    int others = 0;
+    // Another listener of the same message still hears it once, though the window's
+    // listener goes in the middle of the send.
+    const ListenerToken other = Message::AddListener(MsgType::MENU_OPEN, [&] { ++others; });
+    WindowManager::Open(WindowId::ASK);
+    auto* w = dynamic_cast<OwnedWindow*>(WindowManager::Get(WindowId::ASK));
+    ASSERT_NE(w, nullptr);
+    OwnedWindow::runs = 0;
+    c.start(*w);
+    c.fire(w);
+    EXPECT_EQ(OwnedWindow::runs, 1);
+    EXPECT_FALSE(WindowManager::Opened(WindowId::ASK));
+    EXPECT_EQ(ProbeWindow::disposes, 1);
+    // Freed now (the sanitizers see any later use): nothing it started runs again.
+    gui::FlushDisposed();
+    for (int i = 0; i < 3; ++i) c.fire(nullptr);
+    EXPECT_EQ(OwnedWindow::runs, 1);
+    EXPECT_EQ(TimeManager::Count(), 0u);
+    Message::RemoveListener(MsgType::MENU_OPEN, other);
+    EXPECT_EQ(others, std::string(c.what) == "bus listener" ? 4 : 0);
+    ProbeWindow::disposes = 0;
+    handedOut = nullptr;
+    WindowManager::Remove(WindowId::ASK);
+  }
+}
+
+TEST_F(WindowLayerTest, NothingAWindowStartedRunsOnceItsCloseHasBegun) {
+  // A slow hide: the close has begun, the window is not disposed yet.
+  ProbeWindow::slowHide = true;
+  TimeManager::ClearInvoke();
+  Register<OwnedWindow>(WindowId::ASK);
+  WindowManager::Open(WindowId::ASK);
+  auto* w = dynamic_cast<OwnedWindow*>(WindowManager::Get(WindowId::ASK));
+  ASSERT_NE(w, nullptr);
+  std::shared_ptr<gui::GObject> keep = w->shared_from_this();
+  w->closeInside = false;
+  OwnedWindow::runs = 0;
+  w->StartListening();
+  w->StartAfter();
+  w->HandOut();
+  EXPECT_FALSE(w->closing());
+  w->Close();  // its own close: the hide runs first
+  ASSERT_FALSE(w->disposed());
+  EXPECT_TRUE(w->closing());
+  Message::Send(MsgType::MENU_OPEN);
+  TimeManager::Update(0.2f);
+  w->handedOut();
+  EXPECT_EQ(OwnedWindow::runs, 0);
+  w->FinishHide();
+  EXPECT_TRUE(w->disposed());
+  EXPECT_EQ(TimeManager::Count(), 0u);
+  keep.reset();
+  gui::FlushDisposed();
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "lobby/game_kind.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+namespace game {
+namespace {
+std::vector<GameKind>& All() {
+  static std::vector<GameKind> all;
+  return all;
+}
+}  // namespace
+
+void RegisterKind(GameKind kind) {
+  if (kind.key.empty() || kind.package.empty() || kind.games.empty() || !kind.checkLevel ||
+      !kind.declareViews) {
+    platform::Log::Error("Puzzle kind \"" + kind.key +
+                         "\": needs a key, a package, a game, a level check and its views' declarations; not registered");
+    return;
+  }
+  auto& all = All();
+  for (const GameKind& other : all) {
+    if (other.key == kind.key) continue;
+    for (GameName g : kind.games)
+      if (std::find(other.games.begin(), other.games.end(), g) != other.games.end()) {
+        platform::Log::Error("Puzzle kind \"" + kind.key + "\": game " + GameNameKey(g) +
+                             " is already played by \"" + other.key + "\"; not registered");
+        return;
+      }
+  }
+  auto same = [&](const GameKind& k) { return k.key == kind.key; };
+  if (auto it = std::find_if(all.begin(), all.end(), same); it != all.end()) *it = std::move(kind);
+  else all.push_back(std::move(kind));
+}
+
+const std::vector<GameKind>& Kinds() { return All(); }
+
+const GameKind* FindKind(GameName game) {
+  for (const GameKind& k : All())
+    if (std::find(k.games.begin(), k.games.end(), game) != k.games.end()) return &k;
+  return nullptr;
+}
+
+void ClearKinds() { All().clear(); }
+
+}  // namespace game

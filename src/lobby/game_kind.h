@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lobby/lobby_defs.h"
+
+namespace game {
+
+// What the game knows of one puzzle kind, given once by the kind when it registers;
+// the checks of the whole game walk these records, so a new kind is checked by
+// registering.
+struct GameKind {
+  std::string key;              // the kind's folder and command-line name: "plumber"
+  std::string package;          // its UI package: "Plumber"
+  std::vector<GameName> games;  // the catalogue games it plays, first the main one
+  // Reads and checks the level of (game, tier, stage) as the play window would, without
+  // opening anything; false (logged) when it is missing or refused.
+  std::function<bool(GameName game, GameMode tier, int stage)> checkLevel;
+  // Tells the package checker what each view class of its package binds (checks only).
+  std::function<void()> declareViews;
+};
+
+// Adds a kind. A record that lacks a field, or names a game another kind plays, is
+// refused with an Error; a second record of a key replaces the first.
+void RegisterKind(GameKind kind);
+const std::vector<GameKind>& Kinds();
+// The kind that plays `game`, or null.
+const GameKind* FindKind(GameName game);
+void ClearKinds();  // a process that registers again
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "modes/plumber/plumber_kind.h"
+
+#include "lobby/game_kind.h"
+#include "modes/plumber/rules/plumber_level.h"
+#include "modes/plumber/views/plumber_binder.h"
+
+namespace game::plumber {
+
+void RegisterPlumberKind() {
+  RegisterKind({"plumber", "Plumber", {GameName::PLUMBER}, [](GameName, GameMode tier, int stage) {
+                  const int mode = static_cast<int>(tier) + 1;
+                  const PlumberLoadedLevel loaded = PlumberLoadTool::inst().LoadLevel(mode, stage);
+                  return loaded.levelData && loaded.answerData &&
+                         PlumberLoadTool::CheckAnswers(*loaded.answerData, *loaded.levelData);
+                },
+                [] { PlumberBinder::DeclareBindings(); }});
+}
+
+}  // namespace game::plumber

@@ -1,0 +1,20 @@
+#include "modes/sudoku/sudoku_kind.h"
+
+#include "lobby/game_kind.h"
+#include "modes/sudoku/sudoku_window.h"
+#include "modes/sudoku/views/sudoku_binder.h"
+#include "modes/sudoku/views/tip_views.h"
+
+namespace game::sudoku {
+
+void RegisterSudokuKind() {
+  RegisterKind({"sudoku", "Sudoku", {GameName::SUDOKU}, [](GameName, GameMode tier, int stage) {
+                  return SudokuWindow::LoadLevel(static_cast<int>(tier) + 1, stage).has_value();
+                },
+                [] {
+                  SudokuBinder::DeclareAll();
+                  DeclareTipViewBindings();
+                }});
+}
+
+}  // namespace game::sudoku
