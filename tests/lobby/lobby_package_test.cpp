@@ -10,20 +10,25 @@
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
 #include "platform/gui/controller.h"
-#include "platform/gui/gbutton.h"
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/ggraph.h"
-#include "platform/gui/ggroup.h"
-#include "platform/gui/gimage.h"
-#include "platform/gui/glist.h"
-#include "platform/gui/gloader.h"
-#include "platform/gui/gprogressbar.h"
 #include "platform/gui/groot.h"
 #include "platform/gui/gtextfield.h"
 #include "platform/gui/package.h"
 #include "platform/gui/package_checker.h"
 #include "platform/gui/transition.h"
 #include "platform/testing/driver.h"
+#include "support/meta_models_reset.h"
+#include "ui/Common/common_binder.h"
+#include "ui/Common/lobby_langue_select.h"
+#include "ui/Lobby/cloud_views.h"
+#include "ui/Lobby/finish_views.h"
+#include "ui/Lobby/home_views.h"
+#include "ui/Lobby/mode_views.h"
+#include "ui/Lobby/plain_views.h"
+#include "ui/Lobby/reward_views.h"
+#include "ui/Lobby/roulette_views.h"
+#include "ui/Lobby/stage_views.h"
 
 namespace game {
 namespace {
@@ -47,154 +52,30 @@ std::vector<std::string> Plus(std::vector<std::string> pages, std::vector<std::s
   return pages;
 }
 
-Binding Theme() { return Binding::Controller("ctrlTheme", kThemes); }
-Binding Ctrl(std::string name, std::vector<std::string> pages) { return Binding::Controller(std::move(name), std::move(pages)); }
-Binding Trans(std::string name) { return Binding::Transition(std::move(name)); }
-template <class T>
-Binding Child(std::string path) {
-  return Binding::Child<T>(std::move(path));
+// What the views of the "Lobby" package declare they bind in its items, as the
+// package checker reads it once their declare functions have run.
+std::vector<gui::PackageChecker::Declaration> LobbyDeclarations() {
+  gui::PackageChecker::ClearDeclarations();
+  DeclareHomeBindings();
+  detail::DeclareModeViewBindings();
+  detail::DeclareStageViewBindings();
+  detail::DeclarePlainViewBindings();
+  DeclareLobbyFinishBindings();
+  DeclareCloudBindings();
+  DeclareRewardBindings();
+  DeclareRouletteBindings();
+  detail::DeclareFrameworkLobbyBindings();
+  std::vector<gui::PackageChecker::Declaration> lobby;
+  for (const auto& d : gui::PackageChecker::declarations())
+    if (d.package == "Lobby") lobby.push_back(d);
+  gui::PackageChecker::ClearDeclarations();
+  return lobby;
 }
 
-struct ItemRow {
-  std::string item;
-  std::vector<Binding> bindings;
-};
-
-// What the views bind in each item, one row per item.
-std::vector<ItemRow> BoundItems() {
-  using gui::GButton, gui::GComponent, gui::GGraph, gui::GGroup, gui::GImage, gui::GList, gui::GLoader,
-      gui::GProgressBar, gui::GTextField;
-  const std::vector<std::string> onOff{"0", "1"}, frameStates{"0", "1", "2"};
-  const std::vector<std::string> cellStates{"LOCK", "FIRST", "PASS", "ADD_BRAIN"};
-  const std::vector<std::string> palette{"teal", "orange", "blue", "purple", "red", "green", "gray"};
-  const auto self = [] { return Binding::Self<GButton>(); };
-  const auto game = [](const std::string& path) {
-    return std::vector<Binding>{Child<GComponent>(path), Child<GLoader>(path + ".iconGame")};
-  };
-  const auto dialog = [&](std::vector<Binding> b) {
-    b.push_back(Theme());
-    b.push_back(Child<GComponent>("frame"));
-    b.push_back(Child<GButton>("frame.btnClose"));
-    return b;
-  };
-  const auto withGame = [&](std::vector<Binding> b) {
-    for (auto& g : game("imgGame")) b.push_back(std::move(g));
-    return b;
-  };
-  return {
-      // home
-      {"GameLobbyFrame", {Ctrl("ctrlState", {"0", "1", "2", "3"}), Child<GComponent>("frmHome")}},
-      {"HomePageFrame",
-       {Theme(), Child<GGraph>("imgBangs"), Child<GList>("lstGames"), Child<GComponent>("comCoin"),
-        Child<GButton>("btnSync"), Child<GButton>("btnMail"), Child<GButton>("btnNews"), Child<GButton>("btnAch"),
-        Child<GImage>("btnAch.imgTips"), Child<GComponent>("frmLobbyState"), Trans("qiqiu_FX")}},
-      {"LobbyStateBtnFrame",
-       {Ctrl("ctrlLobbyState", {"0", "1", "2", "3"}), Theme(), Child<GButton>("btnLogin"), Child<GButton>("btnBrain"),
-        Child<GButton>("btnMission"), Child<GButton>("btnSetting"), Child<GButton>("btnMain"),
-        Child<GImage>("btnBrain.imgTip"), Child<GImage>("btnMission.imgReward")}},
-      {"BtnMain", {self(), Ctrl("ctrlSelect", onOff), Theme()}},
-      {"BtnSetting", {self(), Ctrl("ctrlSelect", onOff), Theme()}},
-      {"BtnBrain", {self(), Theme(), Ctrl("ctrlSelect", onOff), Child<GImage>("imgTip")}},
-      {"MissionBtn", {self(), Theme(), Ctrl("ctrlSelect", onOff), Child<GImage>("imgReward")}},
-      {"BtnLogin", {self(), Theme(), Child<GImage>("imgTip")}},
-      {"LevelCom",
-       {Theme(), Child<GProgressBar>("pgExp"), Child<GGraph>("pgExp.bar"), Child<GLoader>("imgLvBg"),
-        Child<GTextField>("lblLv")}},
-      {"ExpBar", {Binding::Self<GProgressBar>(), Theme(), Child<GGraph>("bar")}},
-      {"ComTipBtn", {self(), Child<GImage>("imgTips")}},
-      {"BtnLangueSelect", {self(), Child<GTextField>("txtLangue")}},
-      // game card
-      {"GameRender",
-       {self(), Ctrl("ctrlStatus", Plus(kGames, {"COMING_SOON"})), Ctrl("ctrlLockState", {"UNLOCK", "CAN_TRY", "LOCK"}),
-        Theme(), Child<GComponent>("imgBg"), Child<GLoader>("imgBg.imgBg"), Child<GImage>("imgLv"),
-        Child<GTextField>("lblPassed"), Child<GTextField>("lblLevels"), Child<GTextField>("lblName"),
-        Child<GTextField>("txtMedal"), Child<GGroup>("lastPlayLabel"), Child<GImage>("imgAchieve"),
-        Child<GImage>("imgChristmasHat"), Child<GGroup>("groupHolder"), Trans("aniIn"), Trans("aniOut")}},
-      {"GameRenderBg", {Ctrl("ctrlColor", {"white", "teal", "orange", "dark"}), Child<GLoader>("imgBg")}},
-      {"GameImg", {Ctrl("ctrlGame", kGames), Child<GLoader>("iconGame")}},
-      // mode list
-      {"GameModeFrame",
-       {Ctrl("ctrlShowExtend", onOff), Child<GList>("lstGameMode"), Child<GButton>("btnBasic"),
-        Child<GButton>("btnExtend"), Child<GTextField>("btnBasic.title2"), Child<GComponent>("frmTitle"),
-        Trans("xiahua1"), Trans("xiahua2")}},
-      {"GameModeRender",
-       {self(), Ctrl("ctrlMode", kTiers), Ctrl("ctrlLockState", {"Unlock", "Lock", "CanTry"}),
-        Ctrl("ctrlAllPassed", onOff), Theme(), Child<GLoader>("imgBg"), Child<GImage>("imgPgBg"),
-        Child<GProgressBar>("comPorgress"), Child<GGraph>("comPorgress.bar"), Child<GTextField>("txtMode"),
-        Child<GTextField>("txtProgress"), Child<GTextField>("txtUnlockCoin"), Child<GTextField>("txtProgressDown"),
-        Child<GLoader>("imgMask"), Trans("jiesuo"), Trans("xingzhang"), Trans("jinru"), Trans("tuichu")}},
-      {"ModeProgress", {Binding::Self<GProgressBar>(), Child<GGraph>("bar")}},
-      {"LobbyTitleCom",
-       {Theme(), Child<GGraph>("imgBangs"), Child<GTextField>("lblTitle"), Child<GButton>("btnBack")}},
-      // stage grid
-      {"GameStageFrame",
-       {Theme(), Child<GComponent>("holderStages"), Child<GList>("holderStages.lstStage"),
-        Child<GComponent>("comTitle"), Child<GButton>("comTitle.btnBack")}},
-      {"StageListHolder", {Child<GList>("lstStage")}},
-      {"StageListRender", {Ctrl("ctrlShowUnlock", onOff), Theme(), Child<GList>("lstStage"), Child<GButton>("btnUnlock")}},
-      {"StageRender",
-       {self(), Ctrl("ctrlState", cellStates), Ctrl("ctrlColor", Plus(kGames, {"LOCKED", "NEXT"})), Theme(),
-        Child<GImage>("imgShadow"), Child<GImage>("imgBg"), Child<GTextField>("lblStage"), Trans("t0"), Trans("t1"),
-        Trans("t2"), Trans("t3")}},
-      {"StageRenderAniTmp",
-       {Ctrl("ctrlState", cellStates), Ctrl("ctrlFirst", onOff), Child<GLoader>("bgFirst"), Child<GLoader>("imgBg"),
-        Child<GTextField>("lblStage"), Trans("aniIn1"), Trans("aniIn2"), Trans("aniIn3"), Trans("aniOut")}},
-      {"StageLevelIcon", {Ctrl("ctrlState", kGames)}},
-      {"StageLevelTipCom", {Ctrl("ctrlSltLv", kTiers), Child<GComponent>("comGameName")}},
-      {"StageLevelTipComHolder", {Ctrl("ctrlState", kTiers), Child<GComponent>("comLv")}},
-      {"StarBar",
-       {Ctrl("ctrlState", {"0", "1", "2", "3"}), Child<GImage>("imgStar1"), Child<GImage>("imgStar2"),
-        Child<GImage>("imgStar3")}},
-      {"StarCom", {Child<GTextField>("lblStar")}},
-      {"ModeRender",
-       {Ctrl("ctrlState", kTiers), Child<GComponent>("bgColor"), Child<GTextField>("lblMode"),
-        Child<GTextField>("lblStageInfo")}},
-      {"ColorBg", {Ctrl("ctrlColor", palette), Child<GGraph>("imgBG")}},
-      {"RadiusColorBg", {Ctrl("ctrlColor", palette), Child<GLoader>("imgBg")}},
-      {"BtnNextLevel", {self(), Ctrl("ctrlState", onOff)}},
-      {"BtnPreLevel", {self(), Ctrl("ctrlState", onOff)}},
-      // dialogs
-      {"GameUnlockFrame",
-       withGame(dialog({Ctrl("ctrlFrameState", frameStates), Child<GTextField>("txtGameName"),
-                        Child<GTextField>("txtUnlockLevel"), Child<GButton>("btnCoinUnlock"),
-                        Child<GTextField>("btnCoinUnlock.txtCoinCount"), Child<GButton>("btnFreeUnlock"),
-                        Child<GButton>("btnTry")}))},
-      {"GameModeUnlockFrame",
-       dialog({Ctrl("ctrlFrameState", frameStates), Child<GButton>("btnCoinUnlock"),
-               Child<GTextField>("btnCoinUnlock.txtCoinCount"), Child<GButton>("btnFreeUnlock"), Trans("t0"),
-               Trans("t1")})},
-      {"GameOpenFrame",
-       withGame(dialog({Child<GTextField>("txtGame"), Child<GButton>("btnPlayRightNow"),
-                        Child<GButton>("btnPlayNextTime")}))},
-      {"ExtendGameActiveFrame",
-       withGame(dialog({Ctrl("ctrlIsExtend", onOff), Child<GTextField>("txtGameName"),
-                        Child<GButton>("btnPlayRightNow"), Child<GButton>("btnPlayNextTime")}))},
-      {"UnlockBtn",
-       {self(), Ctrl("ctrlType", {"coin", "free"}), Theme(), Child<GTextField>("txtUnlockDesc"),
-        Child<GTextField>("txtCoinCount")}},
-      {"BtnPlayRightNow", {self(), Theme()}},
-      {"BtnPlayNextTime", {self(), Theme()}},
-      {"BtnOk", {self(), Theme()}},
-      {"BtnNah", {self(), Theme()}},
-      {"GameModeAllPassFrame",
-       dialog({Child<GButton>("btnShare"), Child<GButton>("btnNext"), Trans("t0"), Trans("t1"), Trans("t2")})},
-      {"ContinueGameFrame", withGame(dialog({Child<GButton>("btnOK"), Child<GButton>("btnNah")}))},
-      {"ChooseSaveFrame",
-       {Child<GComponent>("localGold"), Child<GComponent>("remoteGold"), Child<GButton>("btnChooseLocal"),
-        Child<GButton>("btnChooseRemote"), Child<GButton>("btnClose"), Child<GComponent>("localStageInfo"),
-        Child<GList>("localStageInfo.stageInfoList"), Child<GComponent>("remoteStageInfo"),
-        Child<GList>("remoteStageInfo.stageInfoList")}},
-      {"StageInfoList", {Child<GList>("stageInfoList")}},
-      {"StageInfoListRender", {Ctrl("ctrlGameName", kGames), Child<GTextField>("passNum")}},
-      {"ScenePortalFrame", {Child<GImage>("lblTips"), Child<GTextField>("lblPg"), Trans("AminIn")}},
-      // small views
-      {"GetCoinTipFrame", {Child<GTextField>("lblCoin")}},
-      {"SliderButton", {Ctrl("ctrlState", onOff)}},
-      {"BtnDouble", {self(), Theme(), Trans("liugaung")}},
-      {"BtnDoubleEffect", {self(), Trans("liugaung")}},
-      {"BtnReceive", {self(), Ctrl("ctrlState", onOff)}},
-      {"CanvasGiftBox", {Child<GGraph>("canvas")}},
-  };
+bool Themed(const gui::PackageChecker::Declaration& d) {
+  for (const auto& b : d.bindings)
+    if (b.what == Binding::What::Controller && b.name == "ctrlTheme") return true;
+  return false;
 }
 
 // Sets `page` on every controller named `name` in the tree, as each themed view does
@@ -258,6 +139,22 @@ class LobbyPackageTest : public ::testing::Test {
     gui::UIPackage::RemoveAllPackages();
     gui::UIObjectFactory::ClearPackageItemExtensions();
     gui::UIPackage::SetStringSource(nullptr);
+    gui::PackageChecker::ClearDeclarations();
+    test_support::ResetMetaModels();
+  }
+  // Builds the items as the game does: as their views, the Common parts inside too.
+  static void BindViews() {
+    CommonBinder::BindAll();
+    FrameworkLobbyBinder::BindAll();
+    BindHomeViews();
+    detail::BindModeViews();
+    detail::BindStageViews();
+    detail::BindPlainViews();
+    BindLobbyFinishViews();
+    BindCloudViews();
+    BindSevenRewardViews();
+    BindAchievementLobbyViews();
+    BindRouletteLobbyViews();
   }
 
   // `item` shown at `xy` on a flat grey stage, every ctrlTheme on `theme`.
@@ -279,10 +176,42 @@ class LobbyPackageTest : public ::testing::Test {
 };
 
 TEST_F(LobbyPackageTest, ItemsHaveWhatTheirViewsBind) {
-  for (const auto& row : BoundItems()) {
-    SCOPED_TRACE(row.item);
-    const auto problems = gui::PackageChecker::Check("Lobby", row.item, row.bindings);
+  const auto declared = LobbyDeclarations();
+  ASSERT_FALSE(declared.empty());
+  BindViews();
+  for (const auto& d : declared) {
+    SCOPED_TRACE(d.item);
+    const auto problems = gui::PackageChecker::Check(d.package, d.item, d.bindings);
     EXPECT_TRUE(problems.empty()) << gui::PackageChecker::Describe(problems);
+  }
+}
+
+// Code selects these pages by game or tier value: page i is value i (then the extra pages).
+TEST_F(LobbyPackageTest, GameAndTierControllersHaveOnePagePerValueInValueOrder) {
+  struct Pages {
+    std::string item, controller;
+    std::vector<std::string> pages;
+  };
+  const std::vector<Pages> controllers{
+      {"GameImg", "ctrlGame", kGames},
+      {"StageLevelIcon", "ctrlState", kGames},
+      {"StageInfoListRender", "ctrlGameName", kGames},
+      {"GameRender", "ctrlStatus", Plus(kGames, {"COMING_SOON"})},
+      {"StageRender", "ctrlColor", Plus(kGames, {"LOCKED", "NEXT"})},
+      {"GameModeRender", "ctrlMode", kTiers},
+      {"StageLevelTipCom", "ctrlSltLv", kTiers},
+      {"StageLevelTipComHolder", "ctrlState", kTiers},
+      {"ModeRender", "ctrlState", kTiers},
+  };
+  for (const auto& c : controllers) {
+    SCOPED_TRACE(c.item + " " + c.controller);
+    auto view = gui::UIPackage::CreateObject<gui::GComponent>("Lobby", c.item);
+    ASSERT_NE(view, nullptr);
+    gui::Controller* ctrl = view->GetController(c.controller);
+    ASSERT_NE(ctrl, nullptr);
+    std::vector<std::string> pages;
+    for (int i = 0; i < ctrl->pageCount(); ++i) pages.push_back(ctrl->GetPageName(i));
+    EXPECT_EQ(pages, c.pages);
   }
 }
 
@@ -296,7 +225,7 @@ TEST_F(LobbyPackageTest, EveryComponentBuildsWithoutWarnings) {
     EXPECT_NE(gui::UIPackage::CreateFromItem(item), nullptr) << item->name;
     built.insert(item->name);
   }
-  for (const auto& row : BoundItems()) EXPECT_TRUE(built.count(row.item)) << row.item << " is not a component";
+  for (const auto& d : LobbyDeclarations()) EXPECT_TRUE(built.count(d.item)) << d.item << " is not a component";
   for (const auto& line : log.lines())
     if (line.level != platform::LogLevel::Info) ADD_FAILURE() << line.text;
 }
@@ -304,15 +233,16 @@ TEST_F(LobbyPackageTest, EveryComponentBuildsWithoutWarnings) {
 // Each themed item looks different on each theme page (its own ctrlTheme and those of the
 // Lobby items inside it set, as their views do).
 TEST_F(LobbyPackageTest, ThemedItemsLookDifferentOnEachThemePage) {
-  for (const auto& row : BoundItems()) {
-    bool themed = false;
-    for (const auto& b : row.bindings) themed |= b.what == Binding::What::Controller && b.name == "ctrlTheme";
-    if (!themed) continue;
-    SCOPED_TRACE(row.item);
+  // The filter's drop-down is drawn by the rows its view adds, and the filter keeps
+  // its NORMAL colours at night.
+  const std::set<std::string> notDistinct{"ComBoxAchievementSort_popup", "ComBoxAchievementSort"};
+  for (const auto& d : LobbyDeclarations()) {
+    if (!Themed(d) || notDistinct.count(d.item)) continue;
+    SCOPED_TRACE(d.item);
     std::vector<std::shared_ptr<gfx::Image>> shots;
     int w = 0, h = 0;
     for (const auto& theme : kThemes) {
-      auto view = Show(row.item, {10, 10}, theme);
+      auto view = Show(d.item, {10, 10}, theme);
       ASSERT_NE(view, nullptr);
       w = static_cast<int>(view->width()) + 20;
       h = static_cast<int>(view->height()) + 20;

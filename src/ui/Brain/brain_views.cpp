@@ -1,6 +1,7 @@
 #include "ui/Brain/brain_views.h"
 
 #include <string>
+#include <tuple>
 
 #include "framework/window/window_manager.h"
 #include "platform/core/log.h"
@@ -18,6 +19,7 @@
 namespace game {
 
 using gui::Binding;
+using detail::ThemePages;
 
 namespace {
 
@@ -34,17 +36,33 @@ void SetLabel(gui::GTextField* t, const std::string& s) {
 
 }  // namespace
 
+const ViewBindings<UIBrainTabBtn>& UIBrainTabBtn::Bindings() {
+  static const auto b = ViewBindings<UIBrainTabBtn>()
+                            .Expect<gui::GTextField>("title")
+                            .Theme();
+  return b;
+}
+
 void UIBrainTabBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  BindTheme();
+  Bindings().Bind(*this);
 }
 
 // ---------------------------------------------------------------- radar chart
 
+const ViewBindings<UIRadarChart>& UIRadarChart::Bindings() {
+  static const auto b = [] {
+    auto list = ViewBindings<UIRadarChart>().Child(&UIRadarChart::frmShape, "frmShape");
+    for (size_t i = 0; i < std::tuple_size_v<decltype(frmLines)>; ++i)
+      std::move(list).Child(&UIRadarChart::frmLines, i, "frmLine" + std::to_string(i));
+    return list;
+  }();
+  return b;
+}
+
 void UIRadarChart::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  frmShape = GetChild<UINoFillPolygon>("frmShape");
-  for (size_t i = 0; i < frmLines.size(); ++i) frmLines[i] = GetChild<gui::GGraph>("frmLine" + std::to_string(i));
+  Bindings().Bind(*this);
   if (!frmShape) return;
   // The chart's card draws the web; of the common base only the two polygons show.
   for (const auto& child : frmShape->children())
@@ -53,12 +71,18 @@ void UIRadarChart::ConstructFromXML(const pugi::xml_node& xml) {
   if (frmShape->graphPolygon) frmShape->graphPolygon->SetAlpha(kPolygonMaskAlpha);
 }
 
+const ViewBindings<UIBrainRadarChart>& UIBrainRadarChart::Bindings() {
+  static const auto b = ViewBindings<UIBrainRadarChart>()
+                            .Controller(&UIBrainRadarChart::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIBrainRadarChart::frmSelfRadarChart, "frmSelfRadarChart")
+                            .Child(&UIBrainRadarChart::imgBg, "imgBg")
+                            .Child(&UIBrainRadarChart::imgBgMask, "imgBgMask");
+  return b;
+}
+
 void UIBrainRadarChart::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  frmSelfRadarChart = GetChild<UIRadarChart>("frmSelfRadarChart");
-  imgBg = GetChild("imgBg");
-  imgBgMask = GetChild("imgBgMask");
+  Bindings().Bind(*this);
 }
 
 void UIBrainRadarChart::Init() {
@@ -119,19 +143,31 @@ void UIBrainRadarChart::HandleDispose() {
 
 // ---------------------------------------------------------------- attribute list
 
+const ViewBindings<UIBrainAttributeRender>& UIBrainAttributeRender::Bindings() {
+  static const auto b = ViewBindings<UIBrainAttributeRender>()
+                            .Child(&UIBrainAttributeRender::imgBg, "imgBg")
+                            .Child(&UIBrainAttributeRender::txtBrainType, "txtBrainType")
+                            .Child(&UIBrainAttributeRender::txtBrainValue, "txtBrainValue")
+                            .Child(&UIBrainAttributeRender::txtBrainTop, "txtBrainTop")
+                            .Theme();
+  return b;
+}
+
 void UIBrainAttributeRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgBg = GetChild("imgBg");
-  txtBrainType = GetChild<gui::GTextField>("txtBrainType");
-  txtBrainValue = GetChild<gui::GTextField>("txtBrainValue");
-  txtBrainTop = GetChild<gui::GTextField>("txtBrainTop");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBrainAttribute>& UIBrainAttribute::Bindings() {
+  static const auto b = ViewBindings<UIBrainAttribute>()
+                            .Controller(&UIBrainAttribute::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIBrainAttribute::lstBrainAttribute, "lstBrainAttribute");
+  return b;
 }
 
 void UIBrainAttribute::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  lstBrainAttribute = GetChild<gui::GList>("lstBrainAttribute");
+  Bindings().Bind(*this);
 }
 
 void UIBrainAttribute::Init() {
@@ -167,22 +203,34 @@ void UIBrainAttribute::HandleDispose() {
 
 // ---------------------------------------------------------------- friend panel
 
+const ViewBindings<UIBrainFriendRankRender>& UIBrainFriendRankRender::Bindings() {
+  static const auto b = ViewBindings<UIBrainFriendRankRender>()
+                            .Controller(&UIBrainFriendRankRender::ctrlIsSelf, "ctrlIsSelf", {"0", "1"})
+                            .Child(&UIBrainFriendRankRender::txtRank, "txtRank")
+                            .Child(&UIBrainFriendRankRender::txtName, "txtName")
+                            .Child(&UIBrainFriendRankRender::txtBrain, "txtBrain");
+  return b;
+}
+
 void UIBrainFriendRankRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlIsSelf = GetController("ctrlIsSelf");
-  txtRank = GetChild<gui::GTextField>("txtRank");
-  txtName = GetChild<gui::GTextField>("txtName");
-  txtBrain = GetChild<gui::GTextField>("txtBrain");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBrainFriendRank>& UIBrainFriendRank::Bindings() {
+  static const auto b = ViewBindings<UIBrainFriendRank>()
+                            .Controller(&UIBrainFriendRank::ctrlState, "ctrlState", {"login", "list"})
+                            .Controller(&UIBrainFriendRank::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIBrainFriendRank::btnLoginInFacebook, "btnLoginInFacebook")
+                            .Child(&UIBrainFriendRank::btnInviteFriend, "btnInviteFriend")
+                            .Child(&UIBrainFriendRank::lstFriend, "lstFriend")
+                            .Child(&UIBrainFriendRank::frmSelfRank, "frmSelfRank");
+  return b;
 }
 
 void UIBrainFriendRank::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  ctrlTheme = GetController("ctrlTheme");
-  btnLoginInFacebook = GetChild<gui::GButton>("btnLoginInFacebook");
-  btnInviteFriend = GetChild<gui::GButton>("btnInviteFriend");
-  lstFriend = GetChild<gui::GList>("lstFriend");
-  frmSelfRank = GetChild<UIBrainFriendRankRender>("frmSelfRank");
+  Bindings().Bind(*this);
 }
 
 void UIBrainFriendRank::Init(BrainController* brainController) {
@@ -225,66 +273,111 @@ void UIBrainFriendRank::HandleDispose() {
 
 // ---------------------------------------------------------------- the brain page
 
+const ViewBindings<UIBrainFrame>& UIBrainFrame::Bindings() {
+  static const auto b = ViewBindings<UIBrainFrame>()
+                            .Controller(&UIBrainFrame::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Controller(&UIBrainFrame::ctrlState, "ctrlState", {"attribute", "friend"})
+                            .Child(&UIBrainFrame::imgBangs, "imgBangs")
+                            .Child(&UIBrainFrame::txtTotalBrain, "txtTotalBrain")
+                            .Child(&UIBrainFrame::frmRadarChart, "frmRadarChart")
+                            .Child(&UIBrainFrame::frmBrainAttribute, "frmBrainAttribute")
+                            .Child(&UIBrainFrame::frmBrainFriendRank, "frmBrainFriendRank")
+                            .Child(&UIBrainFrame::btnTip, "btnTip")
+                            .Child(&UIBrainFrame::btnBrainAttribute, "btnBrainAttribute")
+                            .Child(&UIBrainFrame::btnBrainFriendRank, "btnBrainFriendRank")
+                            .Child(&UIBrainFrame::frmLobbyState, "frmLobbyState");
+  return b;
+}
+
 void UIBrainFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  ctrlState = GetController("ctrlState");
-  imgBangs = GetChild("imgBangs");
-  txtTotalBrain = GetChild<gui::GTextField>("txtTotalBrain");
-  frmRadarChart = GetChild<UIBrainRadarChart>("frmRadarChart");
-  frmBrainAttribute = GetChild<UIBrainAttribute>("frmBrainAttribute");
-  frmBrainFriendRank = GetChild<UIBrainFriendRank>("frmBrainFriendRank");
-  btnTip = GetChild<gui::GButton>("btnTip");
-  btnBrainAttribute = GetChild<gui::GButton>("btnBrainAttribute");
-  btnBrainFriendRank = GetChild<gui::GButton>("btnBrainFriendRank");
-  frmLobbyState = GetChild<UILobbyStateBtnFrame>("frmLobbyState");
+  Bindings().Bind(*this);
 }
 
 // ---------------------------------------------------------------- tip window
 
+const ViewBindings<UIBrainTipFrame>& UIBrainTipFrame::Bindings() {
+  static const auto b = ViewBindings<UIBrainTipFrame>()
+                            .Controller(&UIBrainTipFrame::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIBrainTipFrame::txtBrainGames, "txtBrainGames")
+                            .Child(&UIBrainTipFrame::frame, "frame");
+  return b;
+}
+
 void UIBrainTipFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  txtBrainGames = GetChild<gui::GTextField>("txtBrainGames");
-  frame = GetChild<gui::GComponent>("frame");
+  Bindings().Bind(*this);
 }
 
 // ---------------------------------------------------------------- rank window
 
+const ViewBindings<UIBrainRankRender>& UIBrainRankRender::Bindings() {
+  static const auto b = ViewBindings<UIBrainRankRender>()
+                            .Controller(&UIBrainRankRender::ctrlIsSelf, "ctrlIsSelf", {"0", "1"})
+                            .Controller(&UIBrainRankRender::ctrlRank, "ctrlRank", {"0", "1", "2", "3"})
+                            .Child(&UIBrainRankRender::txtRank, "txtRank")
+                            .Child(&UIBrainRankRender::txtRank2, "txtRank2")
+                            .Child(&UIBrainRankRender::txtName, "txtName")
+                            .Child(&UIBrainRankRender::txtBrain, "txtBrain");
+  return b;
+}
+
 void UIBrainRankRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlIsSelf = GetController("ctrlIsSelf");
-  ctrlRank = GetController("ctrlRank");
-  txtRank = GetChild<gui::GTextField>("txtRank");
-  txtRank2 = GetChild<gui::GTextField>("txtRank2");
-  txtName = GetChild<gui::GTextField>("txtName");
-  txtBrain = GetChild<gui::GTextField>("txtBrain");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBrainRankRenders>& UIBrainRankRenders::Bindings() {
+  static const auto b = [] {
+    ViewBindings<UIBrainRankRenders> list;
+    for (size_t i = 0; i < std::tuple_size_v<decltype(frmRenders)>; ++i)
+      std::move(list).Child(&UIBrainRankRenders::frmRenders, i, "frmRender" + std::to_string(i));
+    return list;
+  }();
+  return b;
 }
 
 void UIBrainRankRenders::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  for (size_t i = 0; i < frmRenders.size(); ++i)
-    frmRenders[i] = GetChild<UIBrainRankRender>("frmRender" + std::to_string(i));
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBrainRankFrame>& UIBrainRankFrame::Bindings() {
+  static const auto b = ViewBindings<UIBrainRankFrame>()
+                            .Child(&UIBrainRankFrame::frame, "frame")
+                            .Child(&UIBrainRankFrame::title, "title")
+                            .Child(&UIBrainRankFrame::frmRenders, "frmRenders");
+  return b;
 }
 
 void UIBrainRankFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  frame = GetChild<gui::GComponent>("frame");
-  title = GetChild<gui::GTextField>("title");
-  frmRenders = GetChild<UIBrainRankRenders>("frmRenders");
+  Bindings().Bind(*this);
 }
 
 // ---------------------------------------------------------------- gain effects
 
+const ViewBindings<UIBrainAddEffectFrame>& UIBrainAddEffectFrame::Bindings() {
+  static const auto b = ViewBindings<UIBrainAddEffectFrame>()
+                            .Child(&UIBrainAddEffectFrame::holder, "holder");
+  return b;
+}
+
 void UIBrainAddEffectFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  holder = GetChild("holder");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBrainAddEffect>& UIBrainAddEffect::Bindings() {
+  static const auto b = ViewBindings<UIBrainAddEffect>()
+                            .Child(&UIBrainAddEffect::txtBrainAdd, "txtBrainAdd")
+                            .Transition(&UIBrainAddEffect::t0, "t0");
+  return b;
 }
 
 void UIBrainAddEffect::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  txtBrainAdd = GetChild<gui::GTextField>("txtBrainAdd");
-  t0 = GetTransition("t0");
+  Bindings().Bind(*this);
 }
 
 // ---------------------------------------------------------------- binder
@@ -314,51 +407,26 @@ void BrainBinder::BindAll() {
 
 void DeclareBrainBindings() {
   using detail::DeclareView;
-  using detail::ThemeController;
+  // The tip button binds nothing; its title is the design's.
   DeclareView<UIBtnTip>({Binding::Child<gui::GTextField>("title")});
-  DeclareView<UIBrainTabBtn>({ThemeController(), Binding::Child<gui::GTextField>("title")});
-  std::vector<Binding> lines{Binding::Child<UINoFillPolygon>("frmShape")};
-  for (int i = 0; i < 5; ++i) lines.push_back(Binding::Child<gui::GGraph>("frmLine" + std::to_string(i)));
-  DeclareView<UIRadarChart>(lines);
-  DeclareView<UIBrainRadarChart>({ThemeController(), Binding::Child<UIRadarChart>("frmSelfRadarChart"),
-                                  Binding::Child<gui::GObject>("imgBg"), Binding::Child<gui::GObject>("imgBgMask")});
-  DeclareView<UIBrainAttributeRender>({ThemeController(), Binding::Child<gui::GObject>("imgBg"),
-                                       Binding::Child<gui::GTextField>("txtBrainType"),
-                                       Binding::Child<gui::GTextField>("txtBrainValue"),
-                                       Binding::Child<gui::GTextField>("txtBrainTop")});
-  DeclareView<UIBrainAttribute>({ThemeController(), Binding::Child<gui::GList>("lstBrainAttribute")});
-  DeclareView<UIBrainFriendRankRender>({Binding::Controller("ctrlIsSelf", {"0", "1"}),
-                                        Binding::Child<gui::GTextField>("txtRank"),
-                                        Binding::Child<gui::GTextField>("txtName"),
-                                        Binding::Child<gui::GTextField>("txtBrain")});
-  DeclareView<UIBrainFriendRank>({ThemeController(), Binding::Controller("ctrlState", {"login", "list"}),
-                                  Binding::Child<gui::GButton>("btnLoginInFacebook"),
-                                  Binding::Child<gui::GButton>("btnInviteFriend"), Binding::Child<gui::GList>("lstFriend"),
-                                  Binding::Child<UIBrainFriendRankRender>("frmSelfRank")});
-  DeclareView<UIBrainFrame>(
-      {ThemeController(), Binding::Controller("ctrlState", {"attribute", "friend"}), Binding::Child<gui::GObject>("imgBangs"),
-       Binding::Child<gui::GTextField>("txtTotalBrain"), Binding::Child<UIBrainRadarChart>("frmRadarChart"),
-       Binding::Child<UIBrainAttribute>("frmBrainAttribute"), Binding::Child<UIBrainFriendRank>("frmBrainFriendRank"),
-       Binding::Child<gui::GButton>("btnTip"), Binding::Child<gui::GButton>("btnBrainAttribute"),
-       Binding::Child<gui::GButton>("btnBrainFriendRank"), Binding::Child<UILobbyStateBtnFrame>("frmLobbyState")});
-  DeclareView<UIBrainTipFrame>({ThemeController(), Binding::Child<gui::GTextField>("txtBrainGames"),
-                                Binding::Child<gui::GComponent>("frame")});
-  DeclareView<UIBrainRankRender>({Binding::Controller("ctrlIsSelf", {"0", "1"}),
-                                  Binding::Controller("ctrlRank", {"0", "1", "2", "3"}),
-                                  Binding::Child<gui::GTextField>("txtRank"), Binding::Child<gui::GTextField>("txtRank2"),
-                                  Binding::Child<gui::GTextField>("txtName"), Binding::Child<gui::GTextField>("txtBrain")});
-  std::vector<Binding> rows;
-  for (int i = 0; i < 15; ++i) rows.push_back(Binding::Child<UIBrainRankRender>("frmRender" + std::to_string(i)));
-  DeclareView<UIBrainRankRenders>(rows);
-  DeclareView<UIBrainRankFrame>({Binding::Child<gui::GComponent>("frame"), Binding::Child<gui::GTextField>("title"),
-                                 Binding::Child<UIBrainRankRenders>("frmRenders")});
-  DeclareView<UIBrainAddEffectFrame>({Binding::Child<gui::GObject>("holder")});
-  const std::vector<Binding> effect{Binding::Child<gui::GTextField>("txtBrainAdd"), Binding::Transition("t0")};
-  DeclareView<UILogicAddEffect>(effect);
-  DeclareView<UIDigitalAddEffect>(effect);
-  DeclareView<UICreativeAddEffect>(effect);
-  DeclareView<UIAnalysisAddEffect>(effect);
-  DeclareView<UIImaginationEffect>(effect);
+  DeclareView<UIBrainTabBtn>();
+  DeclareView<UIRadarChart>();
+  DeclareView<UIBrainRadarChart>();
+  DeclareView<UIBrainAttributeRender>();
+  DeclareView<UIBrainAttribute>();
+  DeclareView<UIBrainFriendRankRender>();
+  DeclareView<UIBrainFriendRank>();
+  DeclareView<UIBrainFrame>();
+  DeclareView<UIBrainTipFrame>();
+  DeclareView<UIBrainRankRender>();
+  DeclareView<UIBrainRankRenders>();
+  DeclareView<UIBrainRankFrame>();
+  DeclareView<UIBrainAddEffectFrame>();
+  DeclareView<UILogicAddEffect>();
+  DeclareView<UIDigitalAddEffect>();
+  DeclareView<UICreativeAddEffect>();
+  DeclareView<UIAnalysisAddEffect>();
+  DeclareView<UIImaginationEffect>();
 }
 
 }  // namespace game

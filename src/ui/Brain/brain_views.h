@@ -40,6 +40,7 @@ class UIBrainTabBtn : public ThemedView<gui::GButton> {
   static std::shared_ptr<UIBrainTabBtn> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainTabBtn>(URL);
   }
+  static const ViewBindings<UIBrainTabBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 };
 
@@ -52,6 +53,7 @@ class UIRadarChart : public gui::GComponent {
   static std::shared_ptr<UIRadarChart> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIRadarChart>(URL);
   }
+  static const ViewBindings<UIRadarChart>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   UINoFillPolygon* frmShape = nullptr;
@@ -71,6 +73,7 @@ class UIBrainRadarChart : public gui::GComponent {
   static constexpr float ANNULUS_WIDTH = 175.0f;
   static constexpr int kAntiAliasing = 2;
 
+  static const ViewBindings<UIBrainRadarChart>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   void Init();
@@ -102,6 +105,7 @@ class UIBrainAttributeRender : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIBrainAttributeRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainAttributeRender>(URL);
   }
+  static const ViewBindings<UIBrainAttributeRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GObject* imgBg = nullptr;
   gui::GTextField* txtBrainType = nullptr;
@@ -115,6 +119,7 @@ class UIBrainAttribute : public gui::GComponent {
   static std::shared_ptr<UIBrainAttribute> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainAttribute>(URL);
   }
+  static const ViewBindings<UIBrainAttribute>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   void Init();
@@ -141,6 +146,7 @@ class UIBrainFriendRankRender : public gui::GComponent {
   static std::shared_ptr<UIBrainFriendRankRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainFriendRankRender>(URL);
   }
+  static const ViewBindings<UIBrainFriendRankRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlIsSelf = nullptr;
   gui::GTextField* txtRank = nullptr;
@@ -154,6 +160,7 @@ class UIBrainFriendRank : public gui::GComponent {
   static std::shared_ptr<UIBrainFriendRank> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainFriendRank>(URL);
   }
+  static const ViewBindings<UIBrainFriendRank>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   void Init(BrainController* brainController);
@@ -187,6 +194,7 @@ class UIBrainFrame : public gui::GComponent {
   static std::shared_ptr<UIBrainFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainFrame>(URL);
   }
+  static const ViewBindings<UIBrainFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::Controller* ctrlTheme = nullptr;
@@ -210,6 +218,7 @@ class UIBrainTipFrame : public gui::GComponent {
   static std::shared_ptr<UIBrainTipFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainTipFrame>(URL);
   }
+  static const ViewBindings<UIBrainTipFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   gui::GTextField* txtBrainGames = nullptr;
@@ -224,6 +233,7 @@ class UIBrainRankRender : public gui::GComponent {
   static std::shared_ptr<UIBrainRankRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainRankRender>(URL);
   }
+  static const ViewBindings<UIBrainRankRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlIsSelf = nullptr;  // 1: the player's row
   gui::Controller* ctrlRank = nullptr;    // 1..3: a medal; 0: plain
@@ -239,6 +249,7 @@ class UIBrainRankRenders : public gui::GComponent {
   static std::shared_ptr<UIBrainRankRenders> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainRankRenders>(URL);
   }
+  static const ViewBindings<UIBrainRankRenders>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   std::array<UIBrainRankRender*, 15> frmRenders{};  // frmRender0 ... frmRender14
 };
@@ -249,6 +260,7 @@ class UIBrainRankFrame : public gui::GComponent {
   static std::shared_ptr<UIBrainRankFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainRankFrame>(URL);
   }
+  static const ViewBindings<UIBrainRankFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GComponent* frame = nullptr;
   gui::GTextField* title = nullptr;  // the frame's title
@@ -263,6 +275,7 @@ class UIBrainAddEffectFrame : public gui::GComponent {
   static std::shared_ptr<UIBrainAddEffectFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBrainAddEffectFrame>(URL);
   }
+  static const ViewBindings<UIBrainAddEffectFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GObject* holder = nullptr;
 };
@@ -270,6 +283,7 @@ class UIBrainAddEffectFrame : public gui::GComponent {
 // The five effects share their parts; their animation and text are the design's own.
 class UIBrainAddEffect : public gui::GComponent {
  public:
+  static const ViewBindings<UIBrainAddEffect>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GTextField* txtBrainAdd = nullptr;
   gui::Transition* t0 = nullptr;

@@ -11,145 +11,280 @@
 
 namespace game {
 
-using gui::Binding;
+using detail::ThemePages;
+
+const ViewBindings<UIBtnClose>& UIBtnClose::Bindings() {
+  static const auto b = ViewBindings<UIBtnClose>()
+                            .Theme();
+  return b;
+}
 
 void UIBtnClose::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnBack>& UIBtnBack::Bindings() {
+  static const auto b = ViewBindings<UIBtnBack>()
+                            .Theme();
+  return b;
 }
 
 void UIBtnBack::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnCommon>& UIBtnCommon::Bindings() {
+  static const auto b = ViewBindings<UIBtnCommon>()
+                            .Controller(&UIBtnCommon::ctrlColor, "ctrlColor",
+                                        {"green", "yellow", "blue", "red", "gray"})
+                            .Expect<gui::GTextField>("title")
+                            .Theme();
+  return b;
 }
 
 void UIBtnCommon::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlColor = GetController("ctrlColor");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICommonBgImg1>& UICommonBgImg1::Bindings() {
+  static const auto b = ViewBindings<UICommonBgImg1>()
+                            .Theme();
+  return b;
 }
 
 void UICommonBgImg1::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICommonBgImg2>& UICommonBgImg2::Bindings() {
+  static const auto b = ViewBindings<UICommonBgImg2>()
+                            .Theme();
+  return b;
 }
 
 void UICommonBgImg2::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICommonBgImg3>& UICommonBgImg3::Bindings() {
+  static const auto b = ViewBindings<UICommonBgImg3>()
+                            .Theme();
+  return b;
 }
 
 void UICommonBgImg3::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICommonTitleBgImg>& UICommonTitleBgImg::Bindings() {
+  static const auto b = ViewBindings<UICommonTitleBgImg>()
+                            .Child(&UICommonTitleBgImg::imgBg, "imgBg")
+                            .Theme();
+  return b;
 }
 
 void UICommonTitleBgImg::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgBg = GetChild<gui::GLoader>("imgBg");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICommonTitleBgImg2>& UICommonTitleBgImg2::Bindings() {
+  static const auto b = ViewBindings<UICommonTitleBgImg2>()
+                            .Child(&UICommonTitleBgImg2::imgBg, "imgBg")
+                            .Theme();
+  return b;
 }
 
 void UICommonTitleBgImg2::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgBg = GetChild<gui::GLoader>("imgBg");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIWindowBase>& UIWindowBase::Bindings() {
+  static const auto b = ViewBindings<UIWindowBase>()
+                            .Child(&UIWindowBase::btnClose, "btnClose")
+                            .Theme();
+  return b;
 }
 
 void UIWindowBase::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  btnClose = GetChild<UIBtnClose>("btnClose");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIFullScreenWindowBase>& UIFullScreenWindowBase::Bindings() {
+  static const auto b = ViewBindings<UIFullScreenWindowBase>()
+                            .Child(&UIFullScreenWindowBase::imgBangs, "imgBangs")
+                            .Child(&UIFullScreenWindowBase::btnClose, "btnClose")
+                            .Theme();
+  return b;
 }
 
 void UIFullScreenWindowBase::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgBangs = GetChild<gui::GGraph>("imgBangs");
-  btnClose = GetChild<UIBtnClose>("btnClose");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnEmpty>& UIBtnEmpty::Bindings() {
+  static const auto b = ViewBindings<UIBtnEmpty>()
+                            .Controller(&UIBtnEmpty::colorType, "colorType", {"green", "red", "plumber", "blue"})
+                            .Child(&UIBtnEmpty::iconbg, "iconbg");
+  return b;
 }
 
 void UIBtnEmpty::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  colorType = GetController("colorType");
+  Bindings().Bind(*this);
   colorType_2 = colorType;
-  iconbg = GetChild<gui::GImage>("iconbg");
+}
+
+const ViewBindings<UIHxXiaDiy>& UIHxXiaDiy::Bindings() {
+  static const auto b = ViewBindings<UIHxXiaDiy>()
+                            .Child(&UIHxXiaDiy::imgBg, "imgBg");
+  return b;
 }
 
 void UIHxXiaDiy::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgBg = GetChild<gui::GImage>("imgBg");
+  Bindings().Bind(*this);
   FGUIExtend::SetColor(imgBg, kTint);
+}
+
+const ViewBindings<UICommonGuideFrame>& UICommonGuideFrame::Bindings() {
+  static const auto b = ViewBindings<UICommonGuideFrame>()
+                            .Controller(&UICommonGuideFrame::ctrlType, "ctrlType", {"0", "1"})
+                            .Child(&UICommonGuideFrame::hand1, "hand1")
+                            .Child(&UICommonGuideFrame::hand2, "hand2")
+                            .Transition(&UICommonGuideFrame::tClick, "tClick")
+                            .Transition(&UICommonGuideFrame::tClick1, "tClick1");
+  return b;
 }
 
 void UICommonGuideFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlType = GetController("ctrlType");
-  hand1 = GetChild<gui::GImage>("hand1");
-  hand2 = GetChild<gui::GImage>("hand2");
-  tClick = GetTransition("tClick");
-  tClick1 = GetTransition("tClick1");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIFinishEffectFrame>& UIFinishEffectFrame::Bindings() {
+  static const auto b = ViewBindings<UIFinishEffectFrame>()
+                            .Child(&UIFinishEffectFrame::imgMask, "imgMask")
+                            .Transition(&UIFinishEffectFrame::tliuguang, "tliuguang");
+  return b;
 }
 
 void UIFinishEffectFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgMask = GetChild<gui::GLoader>("imgMask");
-  tliuguang = GetTransition("tliuguang");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UINoFillPolygon>& UINoFillPolygon::Bindings() {
+  static const auto b = ViewBindings<UINoFillPolygon>()
+                            .Child(&UINoFillPolygon::graphPolygon, "graphPolygon")
+                            .Child(&UINoFillPolygon::graphMask, "graphMask");
+  return b;
 }
 
 void UINoFillPolygon::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  graphPolygon = GetChild<gui::GGraph>("graphPolygon");
-  graphMask = GetChild<gui::GGraph>("graphMask");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnVideo>& UIBtnVideo::Bindings() {
+  static const auto b = ViewBindings<UIBtnVideo>()
+                            .Controller(&UIBtnVideo::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIBtnVideo::imgNumBG, "imgNumBG")
+                            .Child(&UIBtnVideo::txtCnt, "txtCnt")
+                            .Child(&UIBtnVideo::gTimes, "gTimes")
+                            .Child(&UIBtnVideo::gButton, "gButton");
+  return b;
 }
 
 void UIBtnVideo::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  imgNumBG = GetChild<gui::GImage>("imgNumBG");
-  txtCnt = GetChild<gui::GTextField>("txtCnt");
-  gTimes = GetChild<gui::GGroup>("gTimes");
-  gButton = GetChild<gui::GGroup>("gButton");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnAgree>& UIBtnAgree::Bindings() {
+  static const auto b = ViewBindings<UIBtnAgree>()
+                            .Child(&UIBtnAgree::btnAgree, "btnAgree");
+  return b;
 }
 
 void UIBtnAgree::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  btnAgree = GetChild<gui::GImage>("btnAgree");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnDisagree>& UIBtnDisagree::Bindings() {
+  static const auto b = ViewBindings<UIBtnDisagree>()
+                            .Child(&UIBtnDisagree::btnDisagree, "btnDisagree");
+  return b;
 }
 
 void UIBtnDisagree::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  btnDisagree = GetChild<gui::GImage>("btnDisagree");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIGMInstructionFrame>& UIGMInstructionFrame::Bindings() {
+  static const auto b = ViewBindings<UIGMInstructionFrame>()
+                            .Child(&UIGMInstructionFrame::txtGMInstruction, "txtGMInstruction")
+                            .Child(&UIGMInstructionFrame::btnOk, "btnOk")
+                            .Child(&UIGMInstructionFrame::btnClose, "btnClose")
+                            .Child(&UIGMInstructionFrame::txtContent, "txtContent");
+  return b;
 }
 
 void UIGMInstructionFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  txtGMInstruction = GetChild<gui::GTextInput>("txtGMInstruction");
-  btnOk = GetChild<gui::GButton>("btnOk");
-  btnClose = GetChild<gui::GButton>("btnClose");
-  txtContent = GetChild<gui::GTextField>("txtContent");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICoinComBgImg1>& UICoinComBgImg1::Bindings() {
+  static const auto b = ViewBindings<UICoinComBgImg1>()
+                            .Controller(&UICoinComBgImg1::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UICoinComBgImg1::imgBg, "imgBg");
+  return b;
 }
 
 void UICoinComBgImg1::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  imgBg = GetChild<gui::GLoader>("imgBg");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICoinComBgImg2>& UICoinComBgImg2::Bindings() {
+  static const auto b = ViewBindings<UICoinComBgImg2>()
+                            .Controller(&UICoinComBgImg2::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UICoinComBgImg2::imgBg, "imgBg");
+  return b;
 }
 
 void UICoinComBgImg2::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  imgBg = GetChild<gui::GLoader>("imgBg");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICoinBackModalBG>& UICoinBackModalBG::Bindings() {
+  static const auto b = ViewBindings<UICoinBackModalBG>()
+                            .Controller(&UICoinBackModalBG::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UICoinBackModalBG::imgBangs, "imgBangs")
+                            .Child(&UICoinBackModalBG::imgTitleBg, "imgTitleBg")
+                            .Expect<gui::GLoader>("imgTitleBg.imgBg")
+                            .Child(&UICoinBackModalBG::btnBack, "btnBack")
+                            .Child(&UICoinBackModalBG::frmCoin, "frmCoin")
+                            .Child(&UICoinBackModalBG::txtTitle, "txtTitle");
+  return b;
 }
 
 void UICoinBackModalBG::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  imgBangs = GetChild<gui::GGraph>("imgBangs");
-  imgTitleBg = GetChild<UICommonTitleBgImg>("imgTitleBg");
-  btnBack = GetChild<UIBtnBack>("btnBack");
-  frmCoin = GetChild<gui::GComponent>("frmCoin");
-  txtTitle = GetChild<gui::GTextField>("txtTitle");
+  Bindings().Bind(*this);
 }
 
 namespace detail {
@@ -180,41 +315,28 @@ void BindCommonViews() {
 }
 
 void DeclareCommonViewBindings() {
-  DeclareView<UIBtnClose>({ThemeController()});
-  DeclareView<UIBtnBack>({ThemeController()});
-  DeclareView<UIBtnCommon>(
-      {ThemeController(), Binding::Controller("ctrlColor", {"green", "yellow", "blue", "red", "gray"}),
-       Binding::Child<gui::GTextField>("title")});
-  DeclareView<UICommonBgImg1>({ThemeController()});
-  DeclareView<UICommonBgImg2>({ThemeController()});
-  DeclareView<UICommonBgImg3>({ThemeController()});
-  DeclareView<UICommonTitleBgImg>({ThemeController(), Binding::Child<gui::GLoader>("imgBg")});
-  DeclareView<UICommonTitleBgImg2>({ThemeController(), Binding::Child<gui::GLoader>("imgBg")});
-  DeclareView<UIWindowBase>({ThemeController(), Binding::Child<UIBtnClose>("btnClose")});
-  DeclareView<UIFullScreenWindowBase>(
-      {ThemeController(), Binding::Child<gui::GGraph>("imgBangs"), Binding::Child<UIBtnClose>("btnClose")});
-  DeclareView<UIBtnEmpty>({Binding::Controller("colorType", {"green", "red", "plumber", "blue"}),
-                           Binding::Child<gui::GImage>("iconbg")});
-  DeclareView<UIHxXiaDiy>({Binding::Child<gui::GImage>("imgBg")});
-  DeclareView<UICommonGuideFrame>({Binding::Controller("ctrlType", {"0", "1"}), Binding::Child<gui::GImage>("hand1"),
-                                   Binding::Child<gui::GImage>("hand2"), Binding::Transition("tClick"),
-                                   Binding::Transition("tClick1")});
-  DeclareView<UIFinishEffectFrame>({Binding::Child<gui::GLoader>("imgMask"), Binding::Transition("tliuguang")});
-  DeclareView<UINoFillPolygon>({Binding::Child<gui::GGraph>("graphPolygon"), Binding::Child<gui::GGraph>("graphMask")});
-  DeclareView<UIBtnVideo>({ThemeController(), Binding::Child<gui::GImage>("imgNumBG"),
-                           Binding::Child<gui::GTextField>("txtCnt"), Binding::Child<gui::GGroup>("gTimes"),
-                           Binding::Child<gui::GGroup>("gButton")});
-  DeclareView<UIBtnAgree>({Binding::Child<gui::GImage>("btnAgree")});
-  DeclareView<UIBtnDisagree>({Binding::Child<gui::GImage>("btnDisagree")});
-  DeclareView<UIGMInstructionFrame>(
-      {Binding::Child<gui::GTextInput>("txtGMInstruction"), Binding::Child<gui::GButton>("btnOk"),
-       Binding::Child<gui::GButton>("btnClose"), Binding::Child<gui::GTextField>("txtContent")});
-  DeclareView<UICoinComBgImg1>({ThemeController(), Binding::Child<gui::GLoader>("imgBg")});
-  DeclareView<UICoinComBgImg2>({ThemeController(), Binding::Child<gui::GLoader>("imgBg")});
-  DeclareView<UICoinBackModalBG>({ThemeController(), Binding::Child<gui::GGraph>("imgBangs"),
-                                  Binding::Child<UICommonTitleBgImg>("imgTitleBg"),
-                                  Binding::Child<UIBtnBack>("btnBack"), Binding::Child<gui::GComponent>("frmCoin"),
-                                  Binding::Child<gui::GTextField>("txtTitle")});
+  DeclareView<UIBtnClose>();
+  DeclareView<UIBtnBack>();
+  DeclareView<UIBtnCommon>();
+  DeclareView<UICommonBgImg1>();
+  DeclareView<UICommonBgImg2>();
+  DeclareView<UICommonBgImg3>();
+  DeclareView<UICommonTitleBgImg>();
+  DeclareView<UICommonTitleBgImg2>();
+  DeclareView<UIWindowBase>();
+  DeclareView<UIFullScreenWindowBase>();
+  DeclareView<UIBtnEmpty>();
+  DeclareView<UIHxXiaDiy>();
+  DeclareView<UICommonGuideFrame>();
+  DeclareView<UIFinishEffectFrame>();
+  DeclareView<UINoFillPolygon>();
+  DeclareView<UIBtnVideo>();
+  DeclareView<UIBtnAgree>();
+  DeclareView<UIBtnDisagree>();
+  DeclareView<UIGMInstructionFrame>();
+  DeclareView<UICoinComBgImg1>();
+  DeclareView<UICoinComBgImg2>();
+  DeclareView<UICoinBackModalBG>();
 }
 
 }  // namespace detail

@@ -17,6 +17,9 @@ class GTextInput;
 
 namespace game {
 
+template <class V>
+class ViewBindings;
+
 // A view whose controller "ctrlTheme" shows the current theme for as long as the
 // view lives: set when built, again on every theme change, and no longer once the
 // view is disposed.
@@ -27,6 +30,8 @@ class ThemedView : public Base {
   const ThemeFollower& themeFollower() const { return theme_; }
 
  protected:
+  template <class>
+  friend class ViewBindings;
   void BindTheme() {
     ctrlTheme = this->GetController("ctrlTheme");
     theme_.Follow(ctrlTheme);
@@ -46,6 +51,7 @@ class UIBtnClose : public ThemedView<gui::GButton> {
  public:
   static constexpr const char* URL = "ui://Common/BtnClose";
   static std::shared_ptr<UIBtnClose> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnClose>(URL); }
+  static const ViewBindings<UIBtnClose>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 };
 
@@ -53,6 +59,7 @@ class UIBtnBack : public ThemedView<gui::GButton> {
  public:
   static constexpr const char* URL = "ui://Common/BtnBack";
   static std::shared_ptr<UIBtnBack> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnBack>(URL); }
+  static const ViewBindings<UIBtnBack>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 };
 
@@ -60,6 +67,7 @@ class UIBtnCommon : public ThemedView<gui::GButton> {
  public:
   static constexpr const char* URL = "ui://Common/BtnCommon";
   static std::shared_ptr<UIBtnCommon> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnCommon>(URL); }
+  static const ViewBindings<UIBtnCommon>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlColor = nullptr;
 };
@@ -70,6 +78,7 @@ class UICommonBgImg1 : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UICommonBgImg1> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICommonBgImg1>(URL);
   }
+  static const ViewBindings<UICommonBgImg1>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 };
 
@@ -79,6 +88,7 @@ class UICommonBgImg2 : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UICommonBgImg2> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICommonBgImg2>(URL);
   }
+  static const ViewBindings<UICommonBgImg2>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 };
 
@@ -88,6 +98,7 @@ class UICommonBgImg3 : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UICommonBgImg3> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICommonBgImg3>(URL);
   }
+  static const ViewBindings<UICommonBgImg3>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 };
 
@@ -97,6 +108,7 @@ class UICommonTitleBgImg : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UICommonTitleBgImg> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICommonTitleBgImg>(URL);
   }
+  static const ViewBindings<UICommonTitleBgImg>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GLoader* imgBg = nullptr;
 };
@@ -107,6 +119,7 @@ class UICommonTitleBgImg2 : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UICommonTitleBgImg2> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICommonTitleBgImg2>(URL);
   }
+  static const ViewBindings<UICommonTitleBgImg2>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GLoader* imgBg = nullptr;
 };
@@ -120,6 +133,7 @@ class UIWindowBase : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIWindowBase> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIWindowBase>(URL);
   }
+  static const ViewBindings<UIWindowBase>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   UIBtnClose* btnClose = nullptr;
 };
@@ -131,6 +145,7 @@ class UIFullScreenWindowBase : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIFullScreenWindowBase> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIFullScreenWindowBase>(URL);
   }
+  static const ViewBindings<UIFullScreenWindowBase>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GGraph* imgBangs = nullptr;
   UIBtnClose* btnClose = nullptr;
@@ -143,6 +158,7 @@ class UIBtnEmpty : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Common/BtnEmpty";
   static std::shared_ptr<UIBtnEmpty> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnEmpty>(URL); }
+  static const ViewBindings<UIBtnEmpty>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* colorType = nullptr;
   gui::Controller* colorType_2 = nullptr;
@@ -155,6 +171,7 @@ class UIHxXiaDiy : public gui::GComponent {
   static constexpr const char* URL = "ui://Common/HxXiaDiy";
   static constexpr int kTint = 0x3EB9AE;
   static std::shared_ptr<UIHxXiaDiy> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIHxXiaDiy>(URL); }
+  static const ViewBindings<UIHxXiaDiy>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GImage* imgBg = nullptr;
 };
@@ -166,6 +183,7 @@ class UICommonGuideFrame : public gui::GComponent {
   static std::shared_ptr<UICommonGuideFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICommonGuideFrame>(URL);
   }
+  static const ViewBindings<UICommonGuideFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlType = nullptr;
   gui::GImage* hand1 = nullptr;
@@ -181,6 +199,7 @@ class UIFinishEffectFrame : public gui::GComponent {
   static std::shared_ptr<UIFinishEffectFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIFinishEffectFrame>(URL);
   }
+  static const ViewBindings<UIFinishEffectFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GLoader* imgMask = nullptr;
   gui::Transition* tliuguang = nullptr;
@@ -193,6 +212,7 @@ class UINoFillPolygon : public gui::GComponent {
   static std::shared_ptr<UINoFillPolygon> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UINoFillPolygon>(URL);
   }
+  static const ViewBindings<UINoFillPolygon>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GGraph* graphPolygon = nullptr;
   gui::GGraph* graphMask = nullptr;
@@ -202,6 +222,7 @@ class UIBtnVideo : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Common/BtnVideo";
   static std::shared_ptr<UIBtnVideo> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnVideo>(URL); }
+  static const ViewBindings<UIBtnVideo>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   gui::GImage* imgNumBG = nullptr;
@@ -214,6 +235,7 @@ class UIBtnAgree : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Common/BtnAgree";
   static std::shared_ptr<UIBtnAgree> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnAgree>(URL); }
+  static const ViewBindings<UIBtnAgree>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GImage* btnAgree = nullptr;
 };
@@ -224,6 +246,7 @@ class UIBtnDisagree : public gui::GButton {
   static std::shared_ptr<UIBtnDisagree> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBtnDisagree>(URL);
   }
+  static const ViewBindings<UIBtnDisagree>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GImage* btnDisagree = nullptr;
 };
@@ -235,6 +258,7 @@ class UIGMInstructionFrame : public gui::GComponent {
   static std::shared_ptr<UIGMInstructionFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGMInstructionFrame>(URL);
   }
+  static const ViewBindings<UIGMInstructionFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GTextInput* txtGMInstruction = nullptr;
   gui::GButton* btnOk = nullptr;
@@ -251,6 +275,7 @@ class UICoinComBgImg1 : public gui::GComponent {
   static std::shared_ptr<UICoinComBgImg1> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICoinComBgImg1>(URL);
   }
+  static const ViewBindings<UICoinComBgImg1>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   gui::GLoader* imgBg = nullptr;
@@ -262,6 +287,7 @@ class UICoinComBgImg2 : public gui::GComponent {
   static std::shared_ptr<UICoinComBgImg2> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICoinComBgImg2>(URL);
   }
+  static const ViewBindings<UICoinComBgImg2>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   gui::GLoader* imgBg = nullptr;
@@ -274,6 +300,7 @@ class UICoinBackModalBG : public gui::GComponent {
   static std::shared_ptr<UICoinBackModalBG> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICoinBackModalBG>(URL);
   }
+  static const ViewBindings<UICoinBackModalBG>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   gui::GGraph* imgBangs = nullptr;

@@ -10,40 +10,72 @@
 
 namespace game {
 
-using gui::Binding;
+using detail::ThemePages;
+
+const ViewBindings<UIFinishLevelPgb>& UIFinishLevelPgb::Bindings() {
+  static const auto b = ViewBindings<UIFinishLevelPgb>()
+                            .Controller(&UIFinishLevelPgb::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Expect<gui::GGraph>("bar");
+  return b;
+}
 
 void UIFinishLevelPgb::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GProgressBar::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIFinishBtn2>& UIFinishBtn2::Bindings() {
+  static const auto b = ViewBindings<UIFinishBtn2>()
+                            .Controller(&UIFinishBtn2::ctrlFontState, "ctrlFontState", {"0", "1"})
+                            .Controller(&UIFinishBtn2::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Expect<gui::GTextField>("title");
+  return b;
 }
 
 void UIFinishBtn2::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlFontState = GetController("ctrlFontState");
-  ctrlTheme = GetController("ctrlTheme");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIFinishVideoBtn>& UIFinishVideoBtn::Bindings() {
+  static const auto b = ViewBindings<UIFinishVideoBtn>()
+                            .Controller(&UIFinishVideoBtn::ctrlTheme, "ctrlTheme", ThemePages());
+  return b;
 }
 
 void UIFinishVideoBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIFinishRouletteBtn>& UIFinishRouletteBtn::Bindings() {
+  static const auto b = ViewBindings<UIFinishRouletteBtn>()
+                            .Transition(&UIFinishRouletteBtn::t0, "t0");
+  return b;
 }
 
 void UIFinishRouletteBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  t0 = GetTransition("t0");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIStarFrame>& UIStarFrame::Bindings() {
+  static const auto b = ViewBindings<UIStarFrame>()
+                            .Child(&UIStarFrame::scaleStar1, "scaleStar1")
+                            .Child(&UIStarFrame::scaleStar2, "scaleStar2")
+                            .Child(&UIStarFrame::scaleStar3, "scaleStar3")
+                            .Child(&UIStarFrame::flyStar1, "flyStar1")
+                            .Child(&UIStarFrame::flyStar2, "flyStar2")
+                            .Child(&UIStarFrame::flyStar3, "flyStar3")
+                            .Transition(&UIStarFrame::starEffect1, "starEffect1")
+                            .Transition(&UIStarFrame::starEffect2, "starEffect2")
+                            .Transition(&UIStarFrame::starEffect3, "starEffect3");
+  return b;
 }
 
 void UIStarFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  scaleStar1 = GetChild<gui::GGraph>("scaleStar1");
-  scaleStar2 = GetChild<gui::GGraph>("scaleStar2");
-  scaleStar3 = GetChild<gui::GGraph>("scaleStar3");
-  flyStar1 = GetChild<gui::GGraph>("flyStar1");
-  flyStar2 = GetChild<gui::GGraph>("flyStar2");
-  flyStar3 = GetChild<gui::GGraph>("flyStar3");
-  starEffect1 = GetTransition("starEffect1");
-  starEffect2 = GetTransition("starEffect2");
-  starEffect3 = GetTransition("starEffect3");
+  Bindings().Bind(*this);
 }
 
 AddExpPlan PlanAddExp(const ExpChange& c) {
@@ -66,19 +98,25 @@ AddExpPlan PlanAddExp(const ExpChange& c) {
   return plan;
 }
 
+const ViewBindings<UIFinishLevelFrame>& UIFinishLevelFrame::Bindings() {
+  static const auto b = ViewBindings<UIFinishLevelFrame>()
+                            .Controller(&UIFinishLevelFrame::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIFinishLevelFrame::pgbLevel, "pgbLevel")
+                            .Child(&UIFinishLevelFrame::txtLevel, "txtLevel")
+                            .Child(&UIFinishLevelFrame::txtRewardCoin, "txtRewardCoin")
+                            .Child(&UIFinishLevelFrame::btnDoubleReward, "btnDoubleReward")
+                            .Child(&UIFinishLevelFrame::btnReward, "btnReward")
+                            .Transition(&UIFinishLevelFrame::Upgrade_wy1, "Upgrade_wy1")
+                            .Transition(&UIFinishLevelFrame::Upgrade_wy2, "Upgrade_wy2")
+                            .Transition(&UIFinishLevelFrame::Upgrade_wy3, "Upgrade_wy3")
+                            .Transition(&UIFinishLevelFrame::tAddExp, "tAddExp")
+                            .Transition(&UIFinishLevelFrame::tLevelUp, "tLevelUp");
+  return b;
+}
+
 void UIFinishLevelFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  pgbLevel = GetChild<UIFinishLevelPgb>("pgbLevel");
-  txtLevel = GetChild<gui::GTextField>("txtLevel");
-  txtRewardCoin = GetChild<gui::GTextField>("txtRewardCoin");
-  btnDoubleReward = GetChild<gui::GButton>("btnDoubleReward");
-  btnReward = GetChild<gui::GButton>("btnReward");
-  Upgrade_wy1 = GetTransition("Upgrade_wy1");
-  Upgrade_wy2 = GetTransition("Upgrade_wy2");
-  Upgrade_wy3 = GetTransition("Upgrade_wy3");
-  tAddExp = GetTransition("tAddExp");
-  tLevelUp = GetTransition("tLevelUp");
+  Bindings().Bind(*this);
   // The button lives inside this view, so the handler cannot outlive it.
   if (btnReward) btnReward->onClick.Add([this] { OnRewardClick(); });
 }
@@ -130,31 +168,49 @@ void UIFinishLevelFrame::HandleDispose() {
   gui::GComponent::HandleDispose();
 }
 
+const ViewBindings<UIFinishBottomFrame>& UIFinishBottomFrame::Bindings() {
+  static const auto b = ViewBindings<UIFinishBottomFrame>()
+                            .Controller(&UIFinishBottomFrame::ctrlState, "ctrlState", {"0", "1", "2"})
+                            .Child(&UIFinishBottomFrame::btnNextStage, "btnNextStage")
+                            .Child(&UIFinishBottomFrame::btnWatchVideo, "btnWatchVideo")
+                            .Child(&UIFinishBottomFrame::btnRoulette, "btnRoulette")
+                            .Transition(&UIFinishBottomFrame::tFadeIn, "tFadeIn");
+  return b;
+}
+
 void UIFinishBottomFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  btnNextStage = GetChild<UIFinishBtn2>("btnNextStage");
-  btnWatchVideo = GetChild<UIFinishVideoBtn>("btnWatchVideo");
-  btnRoulette = GetChild<UIFinishRouletteBtn>("btnRoulette");
-  tFadeIn = GetTransition("tFadeIn");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIFinishContentFrame>& UIFinishContentFrame::Bindings() {
+  static const auto b = ViewBindings<UIFinishContentFrame>()
+                            .Controller(&UIFinishContentFrame::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIFinishContentFrame::imgBangs, "imgBangs")
+                            .Child(&UIFinishContentFrame::frmAd, "frmAd")
+                            .Child(&UIFinishContentFrame::frmBottom, "frmBottom")
+                            .Child(&UIFinishContentFrame::btnHome, "btnHome")
+                            .Child(&UIFinishContentFrame::btnReplay, "btnReplay")
+                            .Child(&UIFinishContentFrame::frmLevel, "frmLevel")
+                            .Transition(&UIFinishContentFrame::bottomFade1, "bottomFade1")
+                            .Transition(&UIFinishContentFrame::bottomFadeout, "bottomFadeout");
+  return b;
 }
 
 void UIFinishContentFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  imgBangs = GetChild<gui::GGraph>("imgBangs");
-  frmAd = GetChild<UIAdaptiveAdFrame>("frmAd");
-  frmBottom = GetChild<UIFinishBottomFrame>("frmBottom");
-  btnHome = GetChild<gui::GButton>("btnHome");
-  btnReplay = GetChild<gui::GButton>("btnReplay");
-  frmLevel = GetChild<UIFinishLevelFrame>("frmLevel");
-  bottomFade1 = GetTransition("bottomFade1");
-  bottomFadeout = GetTransition("bottomFadeout");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIFinishFrame>& UIFinishFrame::Bindings() {
+  static const auto b = ViewBindings<UIFinishFrame>()
+                            .Child(&UIFinishFrame::frmContent, "frmContent");
+  return b;
 }
 
 void UIFinishFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  frmContent = GetChild<UIFinishContentFrame>("frmContent");
+  Bindings().Bind(*this);
 }
 
 void BindCommonFinishViews() {
@@ -173,33 +229,16 @@ void BindCommonFinishViews() {
 
 void DeclareCommonFinishBindings() {
   using detail::DeclareView;
-  using detail::ThemeController;
-  DeclareView<UIFinishLevelPgb>({ThemeController(), Binding::Child<gui::GGraph>("bar")});
-  DeclareView<UIFinishBtn2>({ThemeController(), Binding::Controller("ctrlFontState", {"0", "1"}),
-                             Binding::Child<gui::GTextField>("title")});
-  DeclareView<UIFinishVideoBtn>({ThemeController()});
-  DeclareView<UIFinishRouletteBtn>({Binding::Transition("t0")});
-  DeclareView<UIAdaptiveAdFrame>({});
-  DeclareView<UIStarFrame>({Binding::Child<gui::GGraph>("scaleStar1"), Binding::Child<gui::GGraph>("scaleStar2"),
-                            Binding::Child<gui::GGraph>("scaleStar3"), Binding::Child<gui::GGraph>("flyStar1"),
-                            Binding::Child<gui::GGraph>("flyStar2"), Binding::Child<gui::GGraph>("flyStar3"),
-                            Binding::Transition("starEffect1"), Binding::Transition("starEffect2"),
-                            Binding::Transition("starEffect3")});
-  DeclareView<UIFinishLevelFrame>(
-      {ThemeController(), Binding::Child<UIFinishLevelPgb>("pgbLevel"), Binding::Child<gui::GTextField>("txtLevel"),
-       Binding::Child<gui::GTextField>("txtRewardCoin"), Binding::Child<gui::GButton>("btnDoubleReward"),
-       Binding::Child<gui::GButton>("btnReward"), Binding::Transition("Upgrade_wy1"), Binding::Transition("Upgrade_wy2"),
-       Binding::Transition("Upgrade_wy3"), Binding::Transition("tAddExp"), Binding::Transition("tLevelUp")});
-  DeclareView<UIFinishBottomFrame>(
-      {Binding::Controller("ctrlState", {"0", "1", "2"}), Binding::Child<UIFinishBtn2>("btnNextStage"),
-       Binding::Child<UIFinishVideoBtn>("btnWatchVideo"), Binding::Child<UIFinishRouletteBtn>("btnRoulette"),
-       Binding::Transition("tFadeIn")});
-  DeclareView<UIFinishContentFrame>(
-      {ThemeController(), Binding::Child<gui::GGraph>("imgBangs"), Binding::Child<UIAdaptiveAdFrame>("frmAd"),
-       Binding::Child<UIFinishBottomFrame>("frmBottom"), Binding::Child<gui::GButton>("btnHome"),
-       Binding::Child<gui::GButton>("btnReplay"), Binding::Child<UIFinishLevelFrame>("frmLevel"),
-       Binding::Transition("bottomFade1"), Binding::Transition("bottomFadeout")});
-  DeclareView<UIFinishFrame>({Binding::Child<UIFinishContentFrame>("frmContent")});
+  DeclareView<UIFinishLevelPgb>();
+  DeclareView<UIFinishBtn2>();
+  DeclareView<UIFinishVideoBtn>();
+  DeclareView<UIFinishRouletteBtn>();
+  DeclareView<UIAdaptiveAdFrame>();
+  DeclareView<UIStarFrame>();
+  DeclareView<UIFinishLevelFrame>();
+  DeclareView<UIFinishBottomFrame>();
+  DeclareView<UIFinishContentFrame>();
+  DeclareView<UIFinishFrame>();
 }
 
 }  // namespace game

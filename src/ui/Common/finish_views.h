@@ -16,6 +16,9 @@ class Transition;
 
 namespace game {
 
+template <class V>
+class ViewBindings;
+
 // The views of the level-complete page ("Common" package). None follows the theme
 // by itself: the finish window sets their ctrlTheme pages, all at once.
 
@@ -26,6 +29,7 @@ class UIFinishLevelPgb : public gui::GProgressBar {
   static std::shared_ptr<UIFinishLevelPgb> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIFinishLevelPgb>(URL);
   }
+  static const ViewBindings<UIFinishLevelPgb>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
 };
@@ -34,6 +38,7 @@ class UIFinishBtn2 : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Common/FinishBtn2";
   static std::shared_ptr<UIFinishBtn2> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIFinishBtn2>(URL); }
+  static const ViewBindings<UIFinishBtn2>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlFontState = nullptr;
   gui::Controller* ctrlTheme = nullptr;
@@ -45,6 +50,7 @@ class UIFinishVideoBtn : public gui::GButton {
   static std::shared_ptr<UIFinishVideoBtn> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIFinishVideoBtn>(URL);
   }
+  static const ViewBindings<UIFinishVideoBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
 };
@@ -55,6 +61,7 @@ class UIFinishRouletteBtn : public gui::GButton {
   static std::shared_ptr<UIFinishRouletteBtn> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIFinishRouletteBtn>(URL);
   }
+  static const ViewBindings<UIFinishRouletteBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Transition* t0 = nullptr;
 };
@@ -77,6 +84,7 @@ class UIStarFrame : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Common/StarFrame";
   static std::shared_ptr<UIStarFrame> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIStarFrame>(URL); }
+  static const ViewBindings<UIStarFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GGraph* scaleStar1 = nullptr;
   gui::GGraph* scaleStar2 = nullptr;
@@ -121,6 +129,7 @@ class UIFinishLevelFrame : public gui::GComponent {
   static std::shared_ptr<UIFinishLevelFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIFinishLevelFrame>(URL);
   }
+  static const ViewBindings<UIFinishLevelFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // Shows the old level and experience, then animates to the new ones (see AddExpPlan).
@@ -159,6 +168,7 @@ class UIFinishBottomFrame : public gui::GComponent {
   static std::shared_ptr<UIFinishBottomFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIFinishBottomFrame>(URL);
   }
+  static const ViewBindings<UIFinishBottomFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
   UIFinishBtn2* btnNextStage = nullptr;
@@ -173,6 +183,7 @@ class UIFinishContentFrame : public gui::GComponent {
   static std::shared_ptr<UIFinishContentFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIFinishContentFrame>(URL);
   }
+  static const ViewBindings<UIFinishContentFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   gui::GGraph* imgBangs = nullptr;
@@ -189,6 +200,7 @@ class UIFinishFrame : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Common/FinishFrame";
   static std::shared_ptr<UIFinishFrame> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIFinishFrame>(URL); }
+  static const ViewBindings<UIFinishFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   UIFinishContentFrame* frmContent = nullptr;
 };

@@ -5,16 +5,22 @@
 
 namespace game {
 
+const ViewBindings<UIBtnLangueSelect>& UIBtnLangueSelect::Bindings() {
+  static const auto b = ViewBindings<UIBtnLangueSelect>()
+                            .Child(&UIBtnLangueSelect::txtLangue, "txtLangue");
+  return b;
+}
+
 void UIBtnLangueSelect::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  txtLangue = GetChild<gui::GTextField>("txtLangue");
+  Bindings().Bind(*this);
 }
 
 void FrameworkLobbyBinder::BindAll() { detail::BindView<UIBtnLangueSelect>(); }
 
 namespace detail {
 void DeclareFrameworkLobbyBindings() {
-  DeclareView<UIBtnLangueSelect>({gui::Binding::Child<gui::GTextField>("txtLangue")});
+  DeclareView<UIBtnLangueSelect>();
 }
 }  // namespace detail
 

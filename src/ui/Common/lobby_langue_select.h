@@ -10,6 +10,9 @@ class GTextField;
 
 namespace game {
 
+template <class V>
+class ViewBindings;
+
 // The language button placed in the lobby's designs.
 class UIBtnLangueSelect : public gui::GButton {
  public:
@@ -17,6 +20,7 @@ class UIBtnLangueSelect : public gui::GButton {
   static std::shared_ptr<UIBtnLangueSelect> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBtnLangueSelect>(URL);
   }
+  static const ViewBindings<UIBtnLangueSelect>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GTextField* txtLangue = nullptr;
 };

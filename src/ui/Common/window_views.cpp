@@ -8,122 +8,223 @@
 
 namespace game {
 
-using gui::Binding;
+using detail::ThemePages;
+
+const ViewBindings<UIAskWindow>& UIAskWindow::Bindings() {
+  static const auto b = ViewBindings<UIAskWindow>()
+                            .Controller(&UIAskWindow::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIAskWindow::frame, "frame")
+                            .Expect<UIBtnClose>("frame.btnClose")
+                            .Child(&UIAskWindow::txtContent, "txtContent")
+                            .Child(&UIAskWindow::btnConfirm, "btnConfirm")
+                            .Child(&UIAskWindow::btnCancel, "btnCancel");
+  return b;
+}
 
 void UIAskWindow::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  frame = GetChild<UIWindowBase>("frame");
-  txtContent = GetChild<gui::GRichTextField>("txtContent");
-  btnConfirm = GetChild<UIBtnCommon>("btnConfirm");
-  btnCancel = GetChild<UIBtnCommon>("btnCancel");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIConfirmWindow>& UIConfirmWindow::Bindings() {
+  static const auto b = ViewBindings<UIConfirmWindow>()
+                            .Controller(&UIConfirmWindow::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIConfirmWindow::frame, "frame")
+                            .Expect<UIBtnClose>("frame.btnClose")
+                            .Child(&UIConfirmWindow::txtContent, "txtContent")
+                            .Child(&UIConfirmWindow::btnConfirm, "btnConfirm");
+  return b;
 }
 
 void UIConfirmWindow::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  frame = GetChild<UIWindowBase>("frame");
-  txtContent = GetChild<gui::GRichTextField>("txtContent");
-  btnConfirm = GetChild<UIBtnCommon>("btnConfirm");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIMenuBgFrame>& UIMenuBgFrame::Bindings() {
+  static const auto b = ViewBindings<UIMenuBgFrame>()
+                            .Controller(&UIMenuBgFrame::ctrlState, "ctrlState", {"green", "red", "plumber", "blue"})
+                            .Child(&UIMenuBgFrame::btnClose, "btnClose");
+  return b;
 }
 
 void UIMenuBgFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  btnClose = GetChild<UIBtnClose>("btnClose");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnMenuSelect>& UIBtnMenuSelect::Bindings() {
+  static const auto b = ViewBindings<UIBtnMenuSelect>()
+                            .Controller(&UIBtnMenuSelect::buttonType, "buttonType",
+                                        {"resume", "help", "sound", "level", "home"})
+                            .Child(&UIBtnMenuSelect::btnSelect, "btnSelect")
+                            .Child(&UIBtnMenuSelect::lblBtnText, "lblBtnText")
+                            .Child(&UIBtnMenuSelect::iconResume, "iconResume")
+                            .Child(&UIBtnMenuSelect::iconHelp, "iconHelp")
+                            .Child(&UIBtnMenuSelect::icon_sound_close, "icon_sound_close")
+                            .Child(&UIBtnMenuSelect::icon_sound_open, "icon_sound_open")
+                            .Child(&UIBtnMenuSelect::iconLevel, "iconLevel")
+                            .Child(&UIBtnMenuSelect::iconHome, "iconHome");
+  return b;
 }
 
 void UIBtnMenuSelect::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  buttonType = GetController("buttonType");
-  btnSelect = GetChild<UIBtnEmpty>("btnSelect");
-  lblBtnText = GetChild<gui::GTextField>("lblBtnText");
-  iconResume = GetChild<gui::GImage>("iconResume");
-  iconHelp = GetChild<gui::GImage>("iconHelp");
-  icon_sound_close = GetChild<gui::GImage>("icon_sound_close");
-  icon_sound_open = GetChild<gui::GImage>("icon_sound_open");
-  iconLevel = GetChild<gui::GImage>("iconLevel");
-  iconHome = GetChild<gui::GImage>("iconHome");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIMenuFrame>& UIMenuFrame::Bindings() {
+  // The menu window reaches the close button and each row's button through these.
+  static const auto b = ViewBindings<UIMenuFrame>()
+                            .Child(&UIMenuFrame::frmBg, "frmBg")
+                            .Expect<UIBtnClose>("frmBg.btnClose")
+                            .Child(&UIMenuFrame::btnResume, "btnResume")
+                            .Expect<UIBtnEmpty>("btnResume.btnSelect")
+                            .Child(&UIMenuFrame::btnHelp, "btnHelp")
+                            .Expect<UIBtnEmpty>("btnHelp.btnSelect")
+                            .Child(&UIMenuFrame::btnSound, "btnSound")
+                            .Expect<UIBtnEmpty>("btnSound.btnSelect")
+                            .Child(&UIMenuFrame::btnLevelSelect, "btnLevelSelect")
+                            .Expect<UIBtnEmpty>("btnLevelSelect.btnSelect")
+                            .Child(&UIMenuFrame::btnHome, "btnHome")
+                            .Expect<UIBtnEmpty>("btnHome.btnSelect")
+                            .Transition(&UIMenuFrame::jinchang, "jinchang")
+                            .Transition(&UIMenuFrame::chuchang, "chuchang");
+  return b;
 }
 
 void UIMenuFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  frmBg = GetChild<UIMenuBgFrame>("frmBg");
-  btnResume = GetChild<UIBtnMenuSelect>("btnResume");
-  btnHelp = GetChild<UIBtnMenuSelect>("btnHelp");
-  btnSound = GetChild<UIBtnMenuSelect>("btnSound");
-  btnLevelSelect = GetChild<UIBtnMenuSelect>("btnLevelSelect");
-  btnHome = GetChild<UIBtnMenuSelect>("btnHome");
-  jinchang = GetTransition("jinchang");
-  chuchang = GetTransition("chuchang");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UISoundBar>& UISoundBar::Bindings() {
+  static const auto b = ViewBindings<UISoundBar>()
+                            .Controller(&UISoundBar::ctrlState, "ctrlState", {"0", "1"})
+                            .Controller(&UISoundBar::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UISoundBar::btnSound, "btnSound");
+  return b;
 }
 
 void UISoundBar::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  ctrlTheme = GetController("ctrlTheme");
-  btnSound = GetChild<gui::GButton>("btnSound");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIInviteBar>& UIInviteBar::Bindings() {
+  static const auto b = ViewBindings<UIInviteBar>()
+                            .Controller(&UIInviteBar::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIInviteBar::btnInvite, "btnInvite");
+  return b;
 }
 
 void UIInviteBar::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  btnInvite = GetChild<gui::GButton>("btnInvite");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UILangueBar>& UILangueBar::Bindings() {
+  static const auto b = ViewBindings<UILangueBar>()
+                            .Controller(&UILangueBar::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UILangueBar::btnLangue, "btnLangue")
+                            .Child(&UILangueBar::txtLangue, "txtLangue");
+  return b;
 }
 
 void UILangueBar::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  btnLangue = GetChild<gui::GButton>("btnLangue");
-  txtLangue = GetChild<gui::GTextField>("txtLangue");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIRateBar>& UIRateBar::Bindings() {
+  static const auto b = ViewBindings<UIRateBar>()
+                            .Controller(&UIRateBar::ctrlState, "ctrlState", {"0", "1"})
+                            .Controller(&UIRateBar::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UIRateBar::btnRate, "btnRate");
+  return b;
 }
 
 void UIRateBar::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  ctrlTheme = GetController("ctrlTheme");
-  btnRate = GetChild<gui::GButton>("btnRate");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UINotificationBar>& UINotificationBar::Bindings() {
+  static const auto b = ViewBindings<UINotificationBar>()
+                            .Controller(&UINotificationBar::ctrlState, "ctrlState", {"0", "1"})
+                            .Controller(&UINotificationBar::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UINotificationBar::btnNotification, "btnNotification");
+  return b;
 }
 
 void UINotificationBar::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  ctrlTheme = GetController("ctrlTheme");
-  btnNotification = GetChild<gui::GButton>("btnNotification");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UILoginBar>& UILoginBar::Bindings() {
+  static const auto b = ViewBindings<UILoginBar>()
+                            .Controller(&UILoginBar::ctrlTheme, "ctrlTheme", ThemePages());
+  return b;
 }
 
 void UILoginBar::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UISettingBtnFrame>& UISettingBtnFrame::Bindings() {
+  static const auto b = ViewBindings<UISettingBtnFrame>()
+                            .Child(&UISettingBtnFrame::barLogin, "barLogin")
+                            .Child(&UISettingBtnFrame::barSound, "barSound")
+                            .Child(&UISettingBtnFrame::barInvite, "barInvite")
+                            .Child(&UISettingBtnFrame::barRate, "barRate")
+                            .Child(&UISettingBtnFrame::barLangue, "barLangue")
+                            .Child(&UISettingBtnFrame::barNotification, "barNotification")
+                            .Child(&UISettingBtnFrame::txtUuid, "txtUuid");
+  return b;
 }
 
 void UISettingBtnFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  barLogin = GetChild<UILoginBar>("barLogin");
-  barSound = GetChild<UISoundBar>("barSound");
-  barInvite = GetChild<UIInviteBar>("barInvite");
-  barRate = GetChild<UIRateBar>("barRate");
-  barLangue = GetChild<UILangueBar>("barLangue");
-  barNotification = GetChild<UINotificationBar>("barNotification");
-  txtUuid = GetChild<gui::GTextField>("txtUuid");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UISettingWindow>& UISettingWindow::Bindings() {
+  static const auto b = ViewBindings<UISettingWindow>()
+                            .Child(&UISettingWindow::imgBangs, "imgBangs")
+                            .Child(&UISettingWindow::frmBtn, "frmBtn");
+  return b;
 }
 
 void UISettingWindow::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgBangs = GetChild<gui::GGraph>("imgBangs");
-  frmBtn = GetChild<UISettingBtnFrame>("frmBtn");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UILangueRender>& UILangueRender::Bindings() {
+  static const auto b = ViewBindings<UILangueRender>()
+                            .Controller(&UILangueRender::ctrlTheme, "ctrlTheme", ThemePages())
+                            .Child(&UILangueRender::txtLangue, "txtLangue");
+  return b;
 }
 
 void UILangueRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  txtLangue = GetChild<gui::GTextField>("txtLangue");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UILangueWindow>& UILangueWindow::Bindings() {
+  static const auto b = ViewBindings<UILangueWindow>()
+                            .Child(&UILangueWindow::frame, "frame")
+                            .Expect<UIBtnClose>("frame.btnClose")
+                            .Child(&UILangueWindow::lstLangue, "lstLangue");
+  return b;
 }
 
 void UILangueWindow::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  frame = GetChild<UIWindowBase>("frame");
-  lstLangue = GetChild<gui::GList>("lstLangue");
+  Bindings().Bind(*this);
 }
 
 namespace detail {
@@ -147,47 +248,21 @@ void BindWindowViews() {
 }
 
 void DeclareWindowViewBindings() {
-  const std::vector<std::string> menuColours = {"green", "red", "plumber", "blue"};
-  const std::vector<std::string> onOff = {"0", "1"};
-  DeclareView<UIAskWindow>({ThemeController(), Binding::Child<UIWindowBase>("frame"),
-                            Binding::Child<UIBtnClose>("frame.btnClose"),
-                            Binding::Child<gui::GRichTextField>("txtContent"),
-                            Binding::Child<UIBtnCommon>("btnConfirm"), Binding::Child<UIBtnCommon>("btnCancel")});
-  DeclareView<UIConfirmWindow>({ThemeController(), Binding::Child<UIWindowBase>("frame"),
-                                Binding::Child<UIBtnClose>("frame.btnClose"),
-                                Binding::Child<gui::GRichTextField>("txtContent"),
-                                Binding::Child<UIBtnCommon>("btnConfirm")});
-  DeclareView<UIMenuBgFrame>({Binding::Controller("ctrlState", menuColours), Binding::Child<UIBtnClose>("btnClose")});
-  DeclareView<UIBtnMenuSelect>(
-      {Binding::Controller("buttonType", {"resume", "help", "sound", "level", "home"}),
-       Binding::Child<UIBtnEmpty>("btnSelect"), Binding::Child<gui::GTextField>("lblBtnText"),
-       Binding::Child<gui::GImage>("iconResume"), Binding::Child<gui::GImage>("iconHelp"),
-       Binding::Child<gui::GImage>("icon_sound_close"), Binding::Child<gui::GImage>("icon_sound_open"),
-       Binding::Child<gui::GImage>("iconLevel"), Binding::Child<gui::GImage>("iconHome")});
-  DeclareView<UIMenuFrame>({Binding::Child<UIMenuBgFrame>("frmBg"), Binding::Child<UIBtnMenuSelect>("btnResume"),
-                            Binding::Child<UIBtnMenuSelect>("btnHelp"), Binding::Child<UIBtnMenuSelect>("btnSound"),
-                            Binding::Child<UIBtnMenuSelect>("btnLevelSelect"),
-                            Binding::Child<UIBtnMenuSelect>("btnHome"), Binding::Transition("jinchang"),
-                            Binding::Transition("chuchang")});
-  DeclareView<UISoundBar>(
-      {Binding::Controller("ctrlState", onOff), ThemeController(), Binding::Child<gui::GButton>("btnSound")});
-  DeclareView<UIInviteBar>({ThemeController(), Binding::Child<gui::GButton>("btnInvite")});
-  DeclareView<UILangueBar>(
-      {ThemeController(), Binding::Child<gui::GButton>("btnLangue"), Binding::Child<gui::GTextField>("txtLangue")});
-  DeclareView<UIRateBar>(
-      {Binding::Controller("ctrlState", onOff), ThemeController(), Binding::Child<gui::GButton>("btnRate")});
-  DeclareView<UINotificationBar>(
-      {Binding::Controller("ctrlState", onOff), ThemeController(), Binding::Child<gui::GButton>("btnNotification")});
-  DeclareView<UILoginBar>({ThemeController()});
-  DeclareView<UISettingBtnFrame>(
-      {Binding::Child<UILoginBar>("barLogin"), Binding::Child<UISoundBar>("barSound"),
-       Binding::Child<UIInviteBar>("barInvite"), Binding::Child<UIRateBar>("barRate"),
-       Binding::Child<UILangueBar>("barLangue"), Binding::Child<UINotificationBar>("barNotification"),
-       Binding::Child<gui::GTextField>("txtUuid")});
-  DeclareView<UISettingWindow>({Binding::Child<gui::GGraph>("imgBangs"), Binding::Child<UISettingBtnFrame>("frmBtn")});
-  DeclareView<UILangueRender>({ThemeController(), Binding::Child<gui::GTextField>("txtLangue")});
-  DeclareView<UILangueWindow>({Binding::Child<UIWindowBase>("frame"), Binding::Child<UIBtnClose>("frame.btnClose"),
-                               Binding::Child<gui::GList>("lstLangue")});
+  DeclareView<UIAskWindow>();
+  DeclareView<UIConfirmWindow>();
+  DeclareView<UIMenuBgFrame>();
+  DeclareView<UIBtnMenuSelect>();
+  DeclareView<UIMenuFrame>();
+  DeclareView<UISoundBar>();
+  DeclareView<UIInviteBar>();
+  DeclareView<UILangueBar>();
+  DeclareView<UIRateBar>();
+  DeclareView<UINotificationBar>();
+  DeclareView<UILoginBar>();
+  DeclareView<UISettingBtnFrame>();
+  DeclareView<UISettingWindow>();
+  DeclareView<UILangueRender>();
+  DeclareView<UILangueWindow>();
 }
 
 }  // namespace detail

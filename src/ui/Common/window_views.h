@@ -16,6 +16,7 @@ class UIAskWindow : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Common/AskWindow";
   static std::shared_ptr<UIAskWindow> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIAskWindow>(URL); }
+  static const ViewBindings<UIAskWindow>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   UIWindowBase* frame = nullptr;
@@ -30,6 +31,7 @@ class UIConfirmWindow : public gui::GComponent {
   static std::shared_ptr<UIConfirmWindow> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIConfirmWindow>(URL);
   }
+  static const ViewBindings<UIConfirmWindow>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   UIWindowBase* frame = nullptr;
@@ -45,6 +47,7 @@ class UIMenuBgFrame : public gui::GComponent {
   static std::shared_ptr<UIMenuBgFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIMenuBgFrame>(URL);
   }
+  static const ViewBindings<UIMenuBgFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
   UIBtnClose* btnClose = nullptr;
@@ -56,6 +59,7 @@ class UIBtnMenuSelect : public gui::GComponent {
   static std::shared_ptr<UIBtnMenuSelect> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBtnMenuSelect>(URL);
   }
+  static const ViewBindings<UIBtnMenuSelect>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* buttonType = nullptr;
   UIBtnEmpty* btnSelect = nullptr;
@@ -72,6 +76,7 @@ class UIMenuFrame : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Common/MenuFrame";
   static std::shared_ptr<UIMenuFrame> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIMenuFrame>(URL); }
+  static const ViewBindings<UIMenuFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   UIMenuBgFrame* frmBg = nullptr;
   UIBtnMenuSelect* btnResume = nullptr;
@@ -89,6 +94,7 @@ class UISoundBar : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Common/SoundBar";
   static std::shared_ptr<UISoundBar> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UISoundBar>(URL); }
+  static const ViewBindings<UISoundBar>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
   gui::Controller* ctrlTheme = nullptr;
@@ -99,6 +105,7 @@ class UIInviteBar : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Common/InviteBar";
   static std::shared_ptr<UIInviteBar> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIInviteBar>(URL); }
+  static const ViewBindings<UIInviteBar>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   gui::GButton* btnInvite = nullptr;
@@ -108,6 +115,7 @@ class UILangueBar : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Common/LangueBar";
   static std::shared_ptr<UILangueBar> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UILangueBar>(URL); }
+  static const ViewBindings<UILangueBar>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   gui::GButton* btnLangue = nullptr;
@@ -118,6 +126,7 @@ class UIRateBar : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Common/RateBar";
   static std::shared_ptr<UIRateBar> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIRateBar>(URL); }
+  static const ViewBindings<UIRateBar>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
   gui::Controller* ctrlTheme = nullptr;
@@ -130,6 +139,7 @@ class UINotificationBar : public gui::GButton {
   static std::shared_ptr<UINotificationBar> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UINotificationBar>(URL);
   }
+  static const ViewBindings<UINotificationBar>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
   gui::Controller* ctrlTheme = nullptr;
@@ -140,6 +150,7 @@ class UILoginBar : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Common/LoginBar";
   static std::shared_ptr<UILoginBar> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UILoginBar>(URL); }
+  static const ViewBindings<UILoginBar>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
 };
@@ -150,6 +161,7 @@ class UISettingBtnFrame : public gui::GComponent {
   static std::shared_ptr<UISettingBtnFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UISettingBtnFrame>(URL);
   }
+  static const ViewBindings<UISettingBtnFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   UILoginBar* barLogin = nullptr;
   UISoundBar* barSound = nullptr;
@@ -166,6 +178,7 @@ class UISettingWindow : public gui::GComponent {
   static std::shared_ptr<UISettingWindow> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UISettingWindow>(URL);
   }
+  static const ViewBindings<UISettingWindow>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GGraph* imgBangs = nullptr;
   UISettingBtnFrame* frmBtn = nullptr;
@@ -179,6 +192,7 @@ class UILangueRender : public gui::GButton {
   static std::shared_ptr<UILangueRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UILangueRender>(URL);
   }
+  static const ViewBindings<UILangueRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   gui::GTextField* txtLangue = nullptr;
@@ -190,6 +204,7 @@ class UILangueWindow : public gui::GComponent {
   static std::shared_ptr<UILangueWindow> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UILangueWindow>(URL);
   }
+  static const ViewBindings<UILangueWindow>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   UIWindowBase* frame = nullptr;
   gui::GList* lstLangue = nullptr;

@@ -11,15 +11,30 @@
 #include "ui/Common/view_binding.h"
 
 namespace game {
+namespace {
 
-using gui::Binding;
+// One page per game value, in value order.
+std::vector<std::string> GamePages() {
+  return {"UNNAMED_0",       "ONE_LINE",   "COLOR_FILL",  "PLUMBER",        "MAZE_DASH",      "TANGRAM",
+          "TANGRAM_SHAPES",  "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW", "BLOCK",          "FLOW_EXTEND",
+          "SUDOKU",          "FILL_ONE_LINE", "ESCAPE",   "WEAVE_LINE",     "ONE_LINE_CURVE", "UNNAMED_17",
+          "MOONIE",          "UNNAMED_19", "UNNAMED_20",  "UNNAMED_21",     "FOLDING_BLOCKS"};
+}
+
+}  // namespace
+
+const ViewBindings<UIStageInfoListRender>& UIStageInfoListRender::Bindings() {
+  static const auto b = ViewBindings<UIStageInfoListRender>()
+                            .Controller(&UIStageInfoListRender::ctrlGameName, "ctrlGameName", GamePages())
+                            .Child(&UIStageInfoListRender::passNum, "passNum")
+                            .Child(&UIStageInfoListRender::icon, "icon")
+                            .Child(&UIStageInfoListRender::lblName, "lblName");
+  return b;
+}
 
 void UIStageInfoListRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlGameName = GetController("ctrlGameName");
-  passNum = GetChild<gui::GTextField>("passNum");
-  icon = GetChild<gui::GLoader>("icon");
-  lblName = GetChild<gui::GTextField>("lblName");
+  Bindings().Bind(*this);
 }
 
 void UIStageInfoListRender::Show(GameName game, int passCount) {
@@ -31,20 +46,36 @@ void UIStageInfoListRender::Show(GameName game, int passCount) {
   if (passNum) passNum->SetText(std::to_string(passCount));
 }
 
+const ViewBindings<UIStageInfoList>& UIStageInfoList::Bindings() {
+  static const auto b = ViewBindings<UIStageInfoList>().Child(&UIStageInfoList::stageInfoList, "stageInfoList");
+  return b;
+}
+
 void UIStageInfoList::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  stageInfoList = GetChild<gui::GList>("stageInfoList");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIChooseSaveFrame>& UIChooseSaveFrame::Bindings() {
+  static const auto b = ViewBindings<UIChooseSaveFrame>()
+                            .Child(&UIChooseSaveFrame::localGold, "localGold")
+                            .Child(&UIChooseSaveFrame::remoteGold, "remoteGold")
+                            .Child(&UIChooseSaveFrame::btnChooseLocal, "btnChooseLocal")
+                            .Child(&UIChooseSaveFrame::btnChooseRemote, "btnChooseRemote")
+                            .Child(&UIChooseSaveFrame::btnClose, "btnClose")
+                            .Child(&UIChooseSaveFrame::localStageInfo, "localStageInfo")
+                            .Child(&UIChooseSaveFrame::remoteStageInfo, "remoteStageInfo")
+                            // ShowCoinCount writes there; the window fills the save lists.
+                            .Expect<gui::GTextField>("localGold.lblCoin")
+                            .Expect<gui::GTextField>("remoteGold.lblCoin")
+                            .Expect<gui::GList>("localStageInfo.stageInfoList")
+                            .Expect<gui::GList>("remoteStageInfo.stageInfoList");
+  return b;
 }
 
 void UIChooseSaveFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  localGold = GetChild<gui::GComponent>("localGold");
-  remoteGold = GetChild<gui::GComponent>("remoteGold");
-  btnChooseLocal = GetChild<UIBtnCommon>("btnChooseLocal");
-  btnChooseRemote = GetChild<UIBtnCommon>("btnChooseRemote");
-  btnClose = GetChild<UIBtnClose>("btnClose");
-  localStageInfo = GetChild<UIStageInfoList>("localStageInfo");
-  remoteStageInfo = GetChild<UIStageInfoList>("remoteStageInfo");
+  Bindings().Bind(*this);
 }
 
 void ShowCoinCount(gui::GComponent* coinCom, int coins) {
@@ -52,17 +83,29 @@ void ShowCoinCount(gui::GComponent* coinCom, int coins) {
   if (label) label->SetText(std::to_string(coins));
 }
 
+const ViewBindings<UIBtnSignIn>& UIBtnSignIn::Bindings() {
+  static const auto b =
+      ViewBindings<UIBtnSignIn>().Controller(&UIBtnSignIn::ctrlTheme, "ctrlTheme", detail::ThemePages());
+  return b;
+}
+
 void UIBtnSignIn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UISignInFrame>& UISignInFrame::Bindings() {
+  static const auto b = ViewBindings<UISignInFrame>()
+                            .Controller(&UISignInFrame::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UISignInFrame::frame, "frame")
+                            .Child(&UISignInFrame::btnSignInFacebook, "btnSignInFacebook")
+                            .Child(&UISignInFrame::btnSignInGoogle, "btnSignInGoogle");
+  return b;
 }
 
 void UISignInFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  frame = GetChild<UIWindowBase>("frame");
-  btnSignInFacebook = GetChild<UIBtnSignIn>("btnSignInFacebook");
-  btnSignInGoogle = GetChild<UIBtnSignIn>("btnSignInGoogle");
+  Bindings().Bind(*this);
 }
 
 void BindCloudViews() {
@@ -74,26 +117,11 @@ void BindCloudViews() {
 }
 
 void DeclareCloudBindings() {
-  const std::vector<std::string> games{
-      "UNNAMED_0",      "ONE_LINE",    "COLOR_FILL", "PLUMBER",       "MAZE_DASH",      "TANGRAM",
-      "TANGRAM_SHAPES", "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW",   "BLOCK",          "FLOW_EXTEND",
-      "SUDOKU",         "FILL_ONE_LINE", "ESCAPE",   "WEAVE_LINE",    "ONE_LINE_CURVE", "UNNAMED_17",
-      "MOONIE",         "UNNAMED_19",  "UNNAMED_20", "UNNAMED_21",    "FOLDING_BLOCKS"};
-  detail::DeclareView<UIStageInfoListRender>({Binding::Controller("ctrlGameName", games),
-                                              Binding::Child<gui::GTextField>("passNum"),
-                                              Binding::Child<gui::GLoader>("icon"),
-                                              Binding::Child<gui::GTextField>("lblName")});
-  detail::DeclareView<UIStageInfoList>({Binding::Child<gui::GList>("stageInfoList")});
-  detail::DeclareView<UIChooseSaveFrame>(
-      {Binding::Child<gui::GComponent>("localGold"), Binding::Child<gui::GTextField>("localGold.lblCoin"),
-       Binding::Child<gui::GComponent>("remoteGold"), Binding::Child<gui::GTextField>("remoteGold.lblCoin"),
-       Binding::Child<UIBtnCommon>("btnChooseLocal"), Binding::Child<UIBtnCommon>("btnChooseRemote"),
-       Binding::Child<UIBtnClose>("btnClose"), Binding::Child<UIStageInfoList>("localStageInfo"),
-       Binding::Child<UIStageInfoList>("remoteStageInfo")});
-  detail::DeclareView<UIBtnSignIn>({detail::ThemeController()});
-  detail::DeclareView<UISignInFrame>({detail::ThemeController(), Binding::Child<UIWindowBase>("frame"),
-                                      Binding::Child<UIBtnSignIn>("btnSignInFacebook"),
-                                      Binding::Child<UIBtnSignIn>("btnSignInGoogle")});
+  detail::DeclareView<UIStageInfoListRender>();
+  detail::DeclareView<UIStageInfoList>();
+  detail::DeclareView<UIChooseSaveFrame>();
+  detail::DeclareView<UIBtnSignIn>();
+  detail::DeclareView<UISignInFrame>();
 }
 
 }  // namespace game

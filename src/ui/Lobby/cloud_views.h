@@ -6,6 +6,7 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
 #include "ui/Common/common_views.h"
+#include "ui/Common/view_binding.h"
 
 namespace gui {
 class GList;
@@ -26,6 +27,7 @@ class UIStageInfoListRender : public gui::GComponent {
   static std::shared_ptr<UIStageInfoListRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIStageInfoListRender>(URL);
   }
+  static const ViewBindings<UIStageInfoListRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // A value without a page keeps the page shown (Warning) but still shows the count.
@@ -43,6 +45,7 @@ class UIStageInfoList : public gui::GComponent {
   static std::shared_ptr<UIStageInfoList> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIStageInfoList>(URL);
   }
+  static const ViewBindings<UIStageInfoList>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GList* stageInfoList = nullptr;
 };
@@ -53,6 +56,7 @@ class UIChooseSaveFrame : public gui::GComponent {
   static std::shared_ptr<UIChooseSaveFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIChooseSaveFrame>(URL);
   }
+  static const ViewBindings<UIChooseSaveFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::GComponent* localGold = nullptr;  // coin counters (ui://Common/CoinCom)
@@ -72,6 +76,7 @@ class UIBtnSignIn : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Common/BtnSignIn";
   static std::shared_ptr<UIBtnSignIn> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnSignIn>(URL); }
+  static const ViewBindings<UIBtnSignIn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
 };
@@ -82,6 +87,7 @@ class UISignInFrame : public gui::GComponent {
   static std::shared_ptr<UISignInFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UISignInFrame>(URL);
   }
+  static const ViewBindings<UISignInFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   UIWindowBase* frame = nullptr;

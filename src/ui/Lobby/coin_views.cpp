@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "framework/core/char_event.h"
 #include "framework/core/global_data.h"
@@ -17,7 +18,6 @@
 
 namespace game {
 
-using gui::Binding;
 
 namespace {
 
@@ -30,6 +30,13 @@ int ShownNumber(const gui::GTextField* label) {
   return ec == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
+// One page per game value.
+std::vector<std::string> GamePages() {
+  std::vector<std::string> pages;
+  for (int g = 0; g < kGameCount; ++g) pages.push_back(std::to_string(g));
+  return pages;
+}
+
 void ShowGame(gui::Controller* pages) {
   if (!pages || pages->pageCount() == 0) return;
   const int game = std::clamp(static_cast<int>(GameSltInfo::name), 0, pages->pageCount() - 1);
@@ -40,15 +47,21 @@ void ShowGame(gui::Controller* pages) {
 
 // ---- the hint button
 
+const ViewBindings<UIAdGameTipsCom>& UIAdGameTipsCom::Bindings() {
+  static const auto b = ViewBindings<UIAdGameTipsCom>()
+                            .Controller(&UIAdGameTipsCom::ctrlState, "ctrlState", {"0", "1"})
+                            .Controller(&UIAdGameTipsCom::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Controller(&UIAdGameTipsCom::textState, "textState", {"0"})
+                            .Child(&UIAdGameTipsCom::mcEffect, "mcEffect")
+                            .Child(&UIAdGameTipsCom::lblCostCnt, "lblCostCnt")
+                            .Child(&UIAdGameTipsCom::lblFree1, "lblFree1")
+                            .Child(&UIAdGameTipsCom::lblFree2, "lblFree2");
+  return b;
+}
+
 void UIAdGameTipsCom::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  ctrlTheme = GetController("ctrlTheme");
-  textState = GetController("textState");
-  mcEffect = GetChild<gui::GImage>("mcEffect");
-  lblCostCnt = GetChild<gui::GTextField>("lblCostCnt");
-  lblFree1 = GetChild<gui::GTextField>("lblFree1");
-  lblFree2 = GetChild<gui::GTextField>("lblFree2");
+  Bindings().Bind(*this);
   theme_.Follow(ctrlTheme);
   onAddedToStage.AddOnce([this] { OnFirstShown(); });
 }
@@ -76,15 +89,21 @@ void UIAdGameTipsCom::HandleDispose() {
 
 // ---- the coin counter
 
+const ViewBindings<UICoinCom>& UICoinCom::Bindings() {
+  static const auto b = ViewBindings<UICoinCom>()
+                            .Controller(&UICoinCom::ctrlState, "ctrlState")
+                            .Controller(&UICoinCom::ctrlStyle, "ctrlStyle")
+                            .Controller(&UICoinCom::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UICoinCom::imgBg1, "imgBg1")
+                            .Child(&UICoinCom::imgBg2, "imgBg2")
+                            .Child(&UICoinCom::lblCoin, "lblCoin")
+                            .Child(&UICoinCom::lblCoin2, "lblCoin2");
+  return b;
+}
+
 void UICoinCom::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  ctrlStyle = GetController("ctrlStyle");
-  ctrlTheme = GetController("ctrlTheme");
-  imgBg1 = GetChild<UICoinComBgImg1>("imgBg1");
-  imgBg2 = GetChild<UICoinComBgImg2>("imgBg2");
-  lblCoin = GetChild<gui::GTextField>("lblCoin");
-  lblCoin2 = GetChild<gui::GTextField>("lblCoin2");
+  Bindings().Bind(*this);
 
   _model = &CharModel::inst();
   goldToken_ = _model->AddListener(CharEvent::GOLDEN_UPDATE, [this](const std::any& arg) {
@@ -144,66 +163,114 @@ void UICoinCom::HandleDispose() {
 
 // ---- the coin windows' views
 
+const ViewBindings<UICoinIconFrame>& UICoinIconFrame::Bindings() {
+  static const auto b = ViewBindings<UICoinIconFrame>()
+                            .Controller(&UICoinIconFrame::ctrlCoinState, "ctrlCoinState")
+                            .Child(&UICoinIconFrame::imgShadow, "imgShadow")
+                            .Child(&UICoinIconFrame::imgIcon, "imgIcon")
+                            .Child(&UICoinIconFrame::imgMask, "imgMask")
+                            .Theme();
+  return b;
+}
+
 void UICoinIconFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlCoinState = GetController("ctrlCoinState");
-  imgShadow = GetChild<gui::GLoader>("imgShadow");
-  imgIcon = GetChild<gui::GLoader>("imgIcon");
-  imgMask = GetChild<gui::GLoader>("imgMask");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICoinAchieveFrame>& UICoinAchieveFrame::Bindings() {
+  static const auto b = ViewBindings<UICoinAchieveFrame>()
+                            .Controller(&UICoinAchieveFrame::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UICoinAchieveFrame::frame, "frame")
+                            .Child(&UICoinAchieveFrame::txtContent, "txtContent")
+                            .Child(&UICoinAchieveFrame::btnReceive, "btnReceive");
+  return b;
 }
 
 void UICoinAchieveFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  frame = GetChild<UIWindowBase>("frame");
-  txtContent = GetChild<gui::GTextField>("txtContent");
-  btnReceive = GetChild<gui::GButton>("btnReceive");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICoinMoveFrame>& UICoinMoveFrame::Bindings() {
+  static const auto b = ViewBindings<UICoinMoveFrame>()
+                            .Child(&UICoinMoveFrame::icon1, "icon1")
+                            .Child(&UICoinMoveFrame::icon2, "icon2")
+                            .Child(&UICoinMoveFrame::icon3, "icon3")
+                            .Transition(&UICoinMoveFrame::coin_anim, "coin_anim")
+                            .Transition(&UICoinMoveFrame::coin_anim_2, "coin_anim_2");
+  return b;
 }
 
 void UICoinMoveFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  icon1 = GetChild<UICoinIconFrame>("icon1");
-  icon2 = GetChild<UICoinIconFrame>("icon2");
-  icon3 = GetChild<UICoinIconFrame>("icon3");
-  coin_anim = GetTransition("coin_anim");
-  coin_anim_2 = GetTransition("coin_anim_2");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIUseTipEffectFrame>& UIUseTipEffectFrame::Bindings() {
+  static const auto b = ViewBindings<UIUseTipEffectFrame>()
+                            .Child(&UIUseTipEffectFrame::imgTip1, "imgTip1")
+                            .Child(&UIUseTipEffectFrame::imgTip, "imgTip")
+                            .Transition(&UIUseTipEffectFrame::tUseTip, "tUseTip");
+  return b;
 }
 
 void UIUseTipEffectFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgTip1 = GetChild<gui::GImage>("imgTip1");
-  imgTip = GetChild<gui::GImage>("imgTip");
-  tUseTip = GetTransition("tUseTip");
+  Bindings().Bind(*this);
 }
 
 // ---- the buy-hints menu
 
+const ViewBindings<UIBtnBuyTipsTop>& UIBtnBuyTipsTop::Bindings() {
+  static const auto b = ViewBindings<UIBtnBuyTipsTop>()
+                            .Controller(&UIBtnBuyTipsTop::ctrlGameType, "ctrlGameType", GamePages())
+                            .Child(&UIBtnBuyTipsTop::txtCnt, "txtCnt")
+                            .Child(&UIBtnBuyTipsTop::txtAdToTipsCnt, "txtAdToTipsCnt");
+  return b;
+}
+
 void UIBtnBuyTipsTop::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlGameType = GetController("ctrlGameType");
-  txtCnt = GetChild<gui::GTextField>("txtCnt");
-  txtAdToTipsCnt = GetChild<gui::GTextField>("txtAdToTipsCnt");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnBuyTipsMid>& UIBtnBuyTipsMid::Bindings() {
+  static const auto b = ViewBindings<UIBtnBuyTipsMid>()
+                            .Controller(&UIBtnBuyTipsMid::ctrlGameType, "ctrlGameType", GamePages())
+                            .Child(&UIBtnBuyTipsMid::txtCnt, "txtCnt");
+  return b;
 }
 
 void UIBtnBuyTipsMid::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlGameType = GetController("ctrlGameType");
-  txtCnt = GetChild<gui::GTextField>("txtCnt");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnBuyTipsDown>& UIBtnBuyTipsDown::Bindings() {
+  static const auto b = ViewBindings<UIBtnBuyTipsDown>()
+                            .Controller(&UIBtnBuyTipsDown::ctrlGameType, "ctrlGameType", GamePages())
+                            .Child(&UIBtnBuyTipsDown::txtCnt, "txtCnt");
+  return b;
 }
 
 void UIBtnBuyTipsDown::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlGameType = GetController("ctrlGameType");
-  txtCnt = GetChild<gui::GTextField>("txtCnt");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBuyTipsMenu>& UIBuyTipsMenu::Bindings() {
+  static const auto b = ViewBindings<UIBuyTipsMenu>()
+                            .Child(&UIBuyTipsMenu::btnViewAd, "btnViewAd")
+                            .Child(&UIBuyTipsMenu::btnBuy10Hints, "btnBuy10Hints")
+                            .Child(&UIBuyTipsMenu::btnBuy30Hints, "btnBuy30Hints")
+                            .Transition(&UIBuyTipsMenu::tShow, "tShow");
+  return b;
 }
 
 void UIBuyTipsMenu::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  btnViewAd = GetChild<UIBtnBuyTipsTop>("btnViewAd");
-  btnBuy10Hints = GetChild<UIBtnBuyTipsMid>("btnBuy10Hints");
-  btnBuy30Hints = GetChild<UIBtnBuyTipsDown>("btnBuy30Hints");
-  tShow = GetTransition("tShow");
+  Bindings().Bind(*this);
   charModel = &CharModel::inst();
   if (btnBuy10Hints) {
     btnBuy10Hints->SetTitle(std::to_string(CommonDefine::BUY_10_HINTS_COST));
@@ -229,11 +296,17 @@ void UIBuyTipsMenu::HandleDispose() {
 
 // ---- the level bar
 
+const ViewBindings<UICharLevelFrame>& UICharLevelFrame::Bindings() {
+  static const auto b = ViewBindings<UICharLevelFrame>()
+                            .Child(&UICharLevelFrame::imgBg, "imgBg")
+                            .Child(&UICharLevelFrame::imgLvBg, "imgLvBg")
+                            .Child(&UICharLevelFrame::lblLv, "lblLv");
+  return b;
+}
+
 void UICharLevelFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GProgressBar::ConstructFromXML(xml);
-  imgBg = GetChild("imgBg");
-  imgLvBg = GetChild("imgLvBg");
-  lblLv = GetChild<gui::GTextField>("lblLv");
+  Bindings().Bind(*this);
 }
 
 // ---- binding
@@ -255,41 +328,17 @@ void BindCoinViews() {
 
 void DeclareCoinBindings() {
   using detail::DeclareView;
-  using detail::ThemeController;
-  const std::vector<std::string> games = [] {
-    std::vector<std::string> pages;
-    for (int g = 0; g < kGameCount; ++g) pages.push_back(std::to_string(g));
-    return pages;
-  }();
-  DeclareView<UIAdGameTipsCom>(
-      {Binding::Controller("ctrlState", {"0", "1"}), ThemeController(), Binding::Controller("textState", {"0"}),
-       Binding::Child<gui::GImage>("mcEffect"), Binding::Child<gui::GTextField>("lblCostCnt"),
-       Binding::Child<gui::GTextField>("lblFree1"), Binding::Child<gui::GTextField>("lblFree2")});
-  DeclareView<UICoinCom>({Binding::Controller("ctrlState", {}), Binding::Controller("ctrlStyle", {}),
-                          ThemeController(), Binding::Child<UICoinComBgImg1>("imgBg1"),
-                          Binding::Child<UICoinComBgImg2>("imgBg2"), Binding::Child<gui::GTextField>("lblCoin"),
-                          Binding::Child<gui::GTextField>("lblCoin2")});
-  DeclareView<UICoinIconFrame>({Binding::Controller("ctrlCoinState", {}), ThemeController(),
-                                Binding::Child<gui::GLoader>("imgShadow"), Binding::Child<gui::GLoader>("imgIcon"),
-                                Binding::Child<gui::GLoader>("imgMask")});
-  DeclareView<UICoinAchieveFrame>({ThemeController(), Binding::Child<UIWindowBase>("frame"),
-                                   Binding::Child<gui::GTextField>("txtContent"),
-                                   Binding::Child<gui::GButton>("btnReceive")});
-  DeclareView<UICoinMoveFrame>({Binding::Child<UICoinIconFrame>("icon1"), Binding::Child<UICoinIconFrame>("icon2"),
-                                Binding::Child<UICoinIconFrame>("icon3"), Binding::Transition("coin_anim"),
-                                Binding::Transition("coin_anim_2")});
-  DeclareView<UIUseTipEffectFrame>({Binding::Child<gui::GImage>("imgTip1"), Binding::Child<gui::GImage>("imgTip"),
-                                    Binding::Transition("tUseTip")});
-  DeclareView<UIBtnBuyTipsTop>({Binding::Controller("ctrlGameType", games), Binding::Child<gui::GTextField>("txtCnt"),
-                                Binding::Child<gui::GTextField>("txtAdToTipsCnt")});
-  DeclareView<UIBtnBuyTipsMid>({Binding::Controller("ctrlGameType", games), Binding::Child<gui::GTextField>("txtCnt")});
-  DeclareView<UIBtnBuyTipsDown>(
-      {Binding::Controller("ctrlGameType", games), Binding::Child<gui::GTextField>("txtCnt")});
-  DeclareView<UIBuyTipsMenu>({Binding::Child<UIBtnBuyTipsTop>("btnViewAd"),
-                              Binding::Child<UIBtnBuyTipsMid>("btnBuy10Hints"),
-                              Binding::Child<UIBtnBuyTipsDown>("btnBuy30Hints"), Binding::Transition("tShow")});
-  DeclareView<UICharLevelFrame>({Binding::Child<gui::GObject>("imgBg"), Binding::Child<gui::GObject>("imgLvBg"),
-                                 Binding::Child<gui::GTextField>("lblLv")});
+  DeclareView<UIAdGameTipsCom>();
+  DeclareView<UICoinCom>();
+  DeclareView<UICoinIconFrame>();
+  DeclareView<UICoinAchieveFrame>();
+  DeclareView<UICoinMoveFrame>();
+  DeclareView<UIUseTipEffectFrame>();
+  DeclareView<UIBtnBuyTipsTop>();
+  DeclareView<UIBtnBuyTipsMid>();
+  DeclareView<UIBtnBuyTipsDown>();
+  DeclareView<UIBuyTipsMenu>();
+  DeclareView<UICharLevelFrame>();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "platform/tween/tween.h"
 #include "progress/hint_button.h"
 #include "ui/Common/common_views.h"
+#include "ui/Common/view_binding.h"
 
 namespace gui {
 class GImage;
@@ -36,6 +37,7 @@ class UIAdGameTipsCom : public gui::GButton, public HintButton {
   static std::shared_ptr<UIAdGameTipsCom> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIAdGameTipsCom>(URL);
   }
+  static const ViewBindings<UIAdGameTipsCom>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   // The hint state, not the button's look state.
   using HintButton::UpdateState;
@@ -70,6 +72,7 @@ class UICoinCom : public gui::GComponent {
   static constexpr float kCountDelay = 1.0f;
   static constexpr float kCountDuration = 0.5f;
   static std::shared_ptr<UICoinCom> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UICoinCom>(URL); }
+  static const ViewBindings<UICoinCom>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // Stops a running count, then shows `gold` at once or counts to it.
@@ -110,6 +113,7 @@ class UICoinIconFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UICoinIconFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICoinIconFrame>(URL);
   }
+  static const ViewBindings<UICoinIconFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlCoinState = nullptr;
   gui::GLoader* imgShadow = nullptr;
@@ -124,6 +128,7 @@ class UICoinAchieveFrame : public gui::GComponent {
   static std::shared_ptr<UICoinAchieveFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICoinAchieveFrame>(URL);
   }
+  static const ViewBindings<UICoinAchieveFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   UIWindowBase* frame = nullptr;
@@ -137,6 +142,7 @@ class UICoinMoveFrame : public gui::GComponent {
   static std::shared_ptr<UICoinMoveFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICoinMoveFrame>(URL);
   }
+  static const ViewBindings<UICoinMoveFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   UICoinIconFrame* icon1 = nullptr;
   UICoinIconFrame* icon2 = nullptr;
@@ -151,6 +157,7 @@ class UIUseTipEffectFrame : public gui::GComponent {
   static std::shared_ptr<UIUseTipEffectFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIUseTipEffectFrame>(URL);
   }
+  static const ViewBindings<UIUseTipEffectFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GImage* imgTip1 = nullptr;
   gui::GImage* imgTip = nullptr;
@@ -164,6 +171,7 @@ class UIBtnBuyTipsTop : public gui::GButton {
   static std::shared_ptr<UIBtnBuyTipsTop> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBtnBuyTipsTop>(URL);
   }
+  static const ViewBindings<UIBtnBuyTipsTop>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlGameType = nullptr;
   gui::GTextField* txtCnt = nullptr;
@@ -176,6 +184,7 @@ class UIBtnBuyTipsMid : public gui::GButton {
   static std::shared_ptr<UIBtnBuyTipsMid> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBtnBuyTipsMid>(URL);
   }
+  static const ViewBindings<UIBtnBuyTipsMid>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlGameType = nullptr;
   gui::GTextField* txtCnt = nullptr;
@@ -187,6 +196,7 @@ class UIBtnBuyTipsDown : public gui::GButton {
   static std::shared_ptr<UIBtnBuyTipsDown> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBtnBuyTipsDown>(URL);
   }
+  static const ViewBindings<UIBtnBuyTipsDown>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlGameType = nullptr;
   gui::GTextField* txtCnt = nullptr;
@@ -200,6 +210,7 @@ class UIBuyTipsMenu : public gui::GComponent {
   static std::shared_ptr<UIBuyTipsMenu> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBuyTipsMenu>(URL);
   }
+  static const ViewBindings<UIBuyTipsMenu>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   void BuyTipsCnt(int /*cnt*/, int /*price*/) {}
 
@@ -221,6 +232,7 @@ class UICharLevelFrame : public gui::GProgressBar {
   static std::shared_ptr<UICharLevelFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICharLevelFrame>(URL);
   }
+  static const ViewBindings<UICharLevelFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GObject* imgBg = nullptr;
   gui::GObject* imgLvBg = nullptr;

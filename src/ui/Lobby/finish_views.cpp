@@ -11,7 +11,6 @@
 
 namespace game {
 
-using gui::Binding;
 
 bool ShowGamePicture(gui::GComponent* gameImg, GameName game) {
   gui::Controller* pages = gameImg ? gameImg->GetController("ctrlGame") : nullptr;
@@ -25,83 +24,145 @@ bool ShowGamePicture(gui::GComponent* gameImg, GameName game) {
   return true;
 }
 
+const ViewBindings<UIUnlockBtn>& UIUnlockBtn::Bindings() {
+  static const auto b = ViewBindings<UIUnlockBtn>()
+                            .Controller(&UIUnlockBtn::ctrlType, "ctrlType", {"coin", "free"})
+                            .Child(&UIUnlockBtn::txtUnlockDesc, "txtUnlockDesc")
+                            .Child(&UIUnlockBtn::txtCoinCount, "txtCoinCount")
+                            .Theme();
+  return b;
+}
+
 void UIUnlockBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlType = GetController("ctrlType");
-  txtUnlockDesc = GetChild<gui::GTextField>("txtUnlockDesc");
-  txtCoinCount = GetChild<gui::GTextField>("txtCoinCount");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIThemePageButton>& UIThemePageButton::Bindings() {
+  static const auto b =
+      ViewBindings<UIThemePageButton>().Controller(&UIThemePageButton::ctrlTheme, "ctrlTheme", detail::ThemePages());
+  return b;
 }
 
 void UIThemePageButton::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
+  Bindings().Bind(*this);
+}
+
+// The frames below sit in a window frame with its close button; imgGame is a game
+// picture (GameImg) with its icon.
+const ViewBindings<UIGameUnlockFrame>& UIGameUnlockFrame::Bindings() {
+  static const auto b = ViewBindings<UIGameUnlockFrame>()
+                            .Controller(&UIGameUnlockFrame::ctrlFrameState, "ctrlFrameState", {"0", "1", "2"})
+                            .Controller(&UIGameUnlockFrame::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UIGameUnlockFrame::frame, "frame")
+                            .Child(&UIGameUnlockFrame::imgGame, "imgGame")
+                            .Child(&UIGameUnlockFrame::txtGameName, "txtGameName")
+                            .Child(&UIGameUnlockFrame::txtUnlockLevel, "txtUnlockLevel")
+                            .Child(&UIGameUnlockFrame::btnCoinUnlock, "btnCoinUnlock")
+                            .Child(&UIGameUnlockFrame::btnFreeUnlock, "btnFreeUnlock")
+                            .Child(&UIGameUnlockFrame::btnTry, "btnTry")
+                            .Expect<UIBtnClose>("frame.btnClose")
+                            .Expect<gui::GLoader>("imgGame.iconGame")
+                            .Expect<gui::GTextField>("btnCoinUnlock.txtCoinCount");
+  return b;
 }
 
 void UIGameUnlockFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlFrameState = GetController("ctrlFrameState");
-  ctrlTheme = GetController("ctrlTheme");
-  frame = GetChild<UIWindowBase>("frame");
-  imgGame = GetChild<gui::GComponent>("imgGame");
-  txtGameName = GetChild<gui::GTextField>("txtGameName");
-  txtUnlockLevel = GetChild<gui::GTextField>("txtUnlockLevel");
-  btnCoinUnlock = GetChild<UIUnlockBtn>("btnCoinUnlock");
-  btnFreeUnlock = GetChild<UIUnlockBtn>("btnFreeUnlock");
-  btnTry = GetChild<UIBtnCommon>("btnTry");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIGameModeUnlockFrame>& UIGameModeUnlockFrame::Bindings() {
+  static const auto b = ViewBindings<UIGameModeUnlockFrame>()
+                            .Controller(&UIGameModeUnlockFrame::ctrlFrameState, "ctrlFrameState", {"0", "1", "2"})
+                            .Controller(&UIGameModeUnlockFrame::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UIGameModeUnlockFrame::frame, "frame")
+                            .Child(&UIGameModeUnlockFrame::btnCoinUnlock, "btnCoinUnlock")
+                            .Child(&UIGameModeUnlockFrame::btnFreeUnlock, "btnFreeUnlock")
+                            .Transition(&UIGameModeUnlockFrame::t0, "t0")
+                            .Transition(&UIGameModeUnlockFrame::t1, "t1")
+                            .Expect<UIBtnClose>("frame.btnClose")
+                            .Expect<gui::GTextField>("btnCoinUnlock.txtCoinCount");
+  return b;
 }
 
 void UIGameModeUnlockFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlFrameState = GetController("ctrlFrameState");
-  ctrlTheme = GetController("ctrlTheme");
-  frame = GetChild<UIWindowBase>("frame");
-  btnCoinUnlock = GetChild<UIUnlockBtn>("btnCoinUnlock");
-  btnFreeUnlock = GetChild<UIUnlockBtn>("btnFreeUnlock");
-  t0 = GetTransition("t0");
-  t1 = GetTransition("t1");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIGameOpenFrame>& UIGameOpenFrame::Bindings() {
+  static const auto b = ViewBindings<UIGameOpenFrame>()
+                            .Controller(&UIGameOpenFrame::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UIGameOpenFrame::frame, "frame")
+                            .Child(&UIGameOpenFrame::imgGame, "imgGame")
+                            .Child(&UIGameOpenFrame::txtGame, "txtGame")
+                            .Child(&UIGameOpenFrame::btnPlayRightNow, "btnPlayRightNow")
+                            .Child(&UIGameOpenFrame::btnPlayNextTime, "btnPlayNextTime")
+                            .Expect<UIBtnClose>("frame.btnClose")
+                            .Expect<gui::GLoader>("imgGame.iconGame");
+  return b;
 }
 
 void UIGameOpenFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  frame = GetChild<UIWindowBase>("frame");
-  imgGame = GetChild<gui::GComponent>("imgGame");
-  txtGame = GetChild<gui::GTextField>("txtGame");
-  btnPlayRightNow = GetChild<UIBtnPlayRightNow>("btnPlayRightNow");
-  btnPlayNextTime = GetChild<UIBtnPlayNextTime>("btnPlayNextTime");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIExtendGameActiveFrame>& UIExtendGameActiveFrame::Bindings() {
+  static const auto b = ViewBindings<UIExtendGameActiveFrame>()
+                            .Controller(&UIExtendGameActiveFrame::ctrlIsExtend, "ctrlIsExtend", {"0", "1"})
+                            .Controller(&UIExtendGameActiveFrame::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UIExtendGameActiveFrame::frame, "frame")
+                            .Child(&UIExtendGameActiveFrame::imgGame, "imgGame")
+                            .Child(&UIExtendGameActiveFrame::txtGameName, "txtGameName")
+                            .Child(&UIExtendGameActiveFrame::btnPlayRightNow, "btnPlayRightNow")
+                            .Child(&UIExtendGameActiveFrame::btnPlayNextTime, "btnPlayNextTime")
+                            .Expect<UIBtnClose>("frame.btnClose")
+                            .Expect<gui::GLoader>("imgGame.iconGame");
+  return b;
 }
 
 void UIExtendGameActiveFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlIsExtend = GetController("ctrlIsExtend");
-  ctrlTheme = GetController("ctrlTheme");
-  frame = GetChild<UIWindowBase>("frame");
-  imgGame = GetChild<gui::GComponent>("imgGame");
-  txtGameName = GetChild<gui::GTextField>("txtGameName");
-  btnPlayRightNow = GetChild<UIBtnPlayRightNow>("btnPlayRightNow");
-  btnPlayNextTime = GetChild<UIBtnPlayNextTime>("btnPlayNextTime");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIGameModeAllPassFrame>& UIGameModeAllPassFrame::Bindings() {
+  static const auto b = ViewBindings<UIGameModeAllPassFrame>()
+                            .Controller(&UIGameModeAllPassFrame::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UIGameModeAllPassFrame::frame, "frame")
+                            .Child(&UIGameModeAllPassFrame::btnShare, "btnShare")
+                            .Child(&UIGameModeAllPassFrame::btnNext, "btnNext")
+                            .Transition(&UIGameModeAllPassFrame::t0, "t0")
+                            .Transition(&UIGameModeAllPassFrame::t1, "t1")
+                            .Transition(&UIGameModeAllPassFrame::t2, "t2")
+                            .Expect<UIBtnClose>("frame.btnClose");
+  return b;
 }
 
 void UIGameModeAllPassFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  frame = GetChild<UIWindowBase>("frame");
-  btnShare = GetChild<UIBtnCommon>("btnShare");
-  btnNext = GetChild<UIBtnCommon>("btnNext");
-  t0 = GetTransition("t0");
-  t1 = GetTransition("t1");
-  t2 = GetTransition("t2");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIContinueGameFrame>& UIContinueGameFrame::Bindings() {
+  static const auto b = ViewBindings<UIContinueGameFrame>()
+                            .Controller(&UIContinueGameFrame::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UIContinueGameFrame::frame, "frame")
+                            .Child(&UIContinueGameFrame::imgGame, "imgGame")
+                            .Child(&UIContinueGameFrame::txtContent, "txtContent")
+                            .Child(&UIContinueGameFrame::btnOK, "btnOK")
+                            .Child(&UIContinueGameFrame::btnNah, "btnNah")
+                            .Expect<UIBtnClose>("frame.btnClose")
+                            .Expect<gui::GLoader>("imgGame.iconGame");
+  return b;
 }
 
 void UIContinueGameFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  frame = GetChild<UIWindowBase>("frame");
-  imgGame = GetChild<gui::GComponent>("imgGame");
-  txtContent = GetChild<gui::GTextField>("txtContent");
-  btnOK = GetChild<UIBtnOk>("btnOK");
-  btnNah = GetChild<UIBtnNah>("btnNah");
+  Bindings().Bind(*this);
 }
 
 void BindLobbyFinishViews() {
@@ -121,43 +182,17 @@ void BindLobbyFinishViews() {
 
 void DeclareLobbyFinishBindings() {
   using detail::DeclareView;
-  using detail::ThemeController;
-  const std::vector<std::string> frameStates{"0", "1", "2"};
-  auto dialog = [](std::vector<Binding> b) {
-    b.push_back(ThemeController());
-    b.push_back(Binding::Child<UIWindowBase>("frame"));
-    b.push_back(Binding::Child<UIBtnClose>("frame.btnClose"));
-    return b;
-  };
-  DeclareView<UIUnlockBtn>({ThemeController(), Binding::Controller("ctrlType", {"coin", "free"}),
-                            Binding::Child<gui::GTextField>("txtUnlockDesc"),
-                            Binding::Child<gui::GTextField>("txtCoinCount")});
-  DeclareView<UIBtnPlayRightNow>({ThemeController()});
-  DeclareView<UIBtnPlayNextTime>({ThemeController()});
-  DeclareView<UIBtnOk>({ThemeController()});
-  DeclareView<UIBtnNah>({ThemeController()});
-  DeclareView<UIGameUnlockFrame>(dialog(
-      {Binding::Controller("ctrlFrameState", frameStates), Binding::Child<gui::GComponent>("imgGame"), Binding::Child<gui::GLoader>("imgGame.iconGame"),
-       Binding::Child<gui::GTextField>("txtGameName"), Binding::Child<gui::GTextField>("txtUnlockLevel"),
-       Binding::Child<UIUnlockBtn>("btnCoinUnlock"), Binding::Child<UIUnlockBtn>("btnFreeUnlock"),
-       Binding::Child<UIBtnCommon>("btnTry")}));
-  DeclareView<UIGameModeUnlockFrame>(dialog({Binding::Controller("ctrlFrameState", frameStates),
-                                             Binding::Child<UIUnlockBtn>("btnCoinUnlock"),
-                                             Binding::Child<UIUnlockBtn>("btnFreeUnlock"), Binding::Transition("t0"),
-                                             Binding::Transition("t1")}));
-  DeclareView<UIGameOpenFrame>(dialog({Binding::Child<gui::GComponent>("imgGame"), Binding::Child<gui::GLoader>("imgGame.iconGame"), Binding::Child<gui::GTextField>("txtGame"),
-                                       Binding::Child<UIBtnPlayRightNow>("btnPlayRightNow"),
-                                       Binding::Child<UIBtnPlayNextTime>("btnPlayNextTime")}));
-  DeclareView<UIExtendGameActiveFrame>(
-      dialog({Binding::Controller("ctrlIsExtend", {"0", "1"}), Binding::Child<gui::GComponent>("imgGame"), Binding::Child<gui::GLoader>("imgGame.iconGame"),
-              Binding::Child<gui::GTextField>("txtGameName"), Binding::Child<UIBtnPlayRightNow>("btnPlayRightNow"),
-              Binding::Child<UIBtnPlayNextTime>("btnPlayNextTime")}));
-  DeclareView<UIGameModeAllPassFrame>(dialog({Binding::Child<UIBtnCommon>("btnShare"),
-                                              Binding::Child<UIBtnCommon>("btnNext"), Binding::Transition("t0"),
-                                              Binding::Transition("t1"), Binding::Transition("t2")}));
-  DeclareView<UIContinueGameFrame>(dialog({Binding::Child<gui::GComponent>("imgGame"), Binding::Child<gui::GLoader>("imgGame.iconGame"),
-                                           Binding::Child<gui::GTextField>("txtContent"),
-                                           Binding::Child<UIBtnOk>("btnOK"), Binding::Child<UIBtnNah>("btnNah")}));
+  DeclareView<UIUnlockBtn>();
+  DeclareView<UIBtnPlayRightNow>();
+  DeclareView<UIBtnPlayNextTime>();
+  DeclareView<UIBtnOk>();
+  DeclareView<UIBtnNah>();
+  DeclareView<UIGameUnlockFrame>();
+  DeclareView<UIGameModeUnlockFrame>();
+  DeclareView<UIGameOpenFrame>();
+  DeclareView<UIExtendGameActiveFrame>();
+  DeclareView<UIGameModeAllPassFrame>();
+  DeclareView<UIContinueGameFrame>();
 }
 
 }  // namespace game

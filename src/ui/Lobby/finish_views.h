@@ -6,6 +6,7 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
 #include "ui/Common/common_views.h"
+#include "ui/Common/view_binding.h"
 
 namespace gui {
 class GLoader;
@@ -27,6 +28,7 @@ class UIUnlockBtn : public ThemedView<gui::GButton> {
  public:
   static constexpr const char* URL = "ui://Lobby/UnlockBtn";
   static std::shared_ptr<UIUnlockBtn> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIUnlockBtn>(URL); }
+  static const ViewBindings<UIUnlockBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlType = nullptr;
   gui::GTextField* txtUnlockDesc = nullptr;
@@ -36,6 +38,7 @@ class UIUnlockBtn : public ThemedView<gui::GButton> {
 // A plain themed button whose owner sets the theme page.
 class UIThemePageButton : public gui::GButton {
  public:
+  static const ViewBindings<UIThemePageButton>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
 };
@@ -74,6 +77,7 @@ class UIGameUnlockFrame : public gui::GComponent {
   static std::shared_ptr<UIGameUnlockFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGameUnlockFrame>(URL);
   }
+  static const ViewBindings<UIGameUnlockFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlFrameState = nullptr;
   gui::Controller* ctrlTheme = nullptr;
@@ -92,6 +96,7 @@ class UIGameModeUnlockFrame : public gui::GComponent {
   static std::shared_ptr<UIGameModeUnlockFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGameModeUnlockFrame>(URL);
   }
+  static const ViewBindings<UIGameModeUnlockFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlFrameState = nullptr;
   gui::Controller* ctrlTheme = nullptr;
@@ -108,6 +113,7 @@ class UIGameOpenFrame : public gui::GComponent {
   static std::shared_ptr<UIGameOpenFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGameOpenFrame>(URL);
   }
+  static const ViewBindings<UIGameOpenFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   UIWindowBase* frame = nullptr;
@@ -123,6 +129,7 @@ class UIExtendGameActiveFrame : public gui::GComponent {
   static std::shared_ptr<UIExtendGameActiveFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIExtendGameActiveFrame>(URL);
   }
+  static const ViewBindings<UIExtendGameActiveFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlIsExtend = nullptr;
   gui::Controller* ctrlTheme = nullptr;
@@ -139,6 +146,7 @@ class UIGameModeAllPassFrame : public gui::GComponent {
   static std::shared_ptr<UIGameModeAllPassFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGameModeAllPassFrame>(URL);
   }
+  static const ViewBindings<UIGameModeAllPassFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   UIWindowBase* frame = nullptr;
@@ -155,6 +163,7 @@ class UIContinueGameFrame : public gui::GComponent {
   static std::shared_ptr<UIContinueGameFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIContinueGameFrame>(URL);
   }
+  static const ViewBindings<UIContinueGameFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   UIWindowBase* frame = nullptr;

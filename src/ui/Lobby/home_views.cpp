@@ -1,6 +1,7 @@
 #include "ui/Lobby/home_views.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/core/message.h"
 #include "progress/brain_model.h"
@@ -39,7 +40,6 @@ void HomeServices::Clear() {
   totalBrainValue = BrainTotal;
 }
 
-using gui::Binding;
 
 namespace {
 
@@ -52,57 +52,109 @@ void ShowIf(gui::GObject* o, bool visible) {
   if (o) o->SetVisible(visible);
 }
 
+std::vector<std::string> OnOff() { return {"0", "1"}; }
+std::vector<std::string> StatePages() { return {"0", "1", "2", "3"}; }
+// One page per game value, in value order.
+std::vector<std::string> GamePages() {
+  return {"UNNAMED_0",      "ONE_LINE",       "COLOR_FILL",  "PLUMBER",       "MAZE_DASH",
+          "TANGRAM",        "TANGRAM_SHAPES", "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW",
+          "BLOCK",          "FLOW_EXTEND",    "SUDOKU",      "FILL_ONE_LINE", "ESCAPE",
+          "WEAVE_LINE",     "ONE_LINE_CURVE", "UNNAMED_17",  "MOONIE",        "UNNAMED_19",
+          "UNNAMED_20",     "UNNAMED_21",     "FOLDING_BLOCKS"};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- small buttons
 
+const ViewBindings<UIComTipBtn>& UIComTipBtn::Bindings() {
+  static const auto b = ViewBindings<UIComTipBtn>().Child(&UIComTipBtn::imgTips, "imgTips");
+  return b;
+}
+
 void UIComTipBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  imgTips = GetChild<gui::GImage>("imgTips");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnMain>& UIBtnMain::Bindings() {
+  static const auto b = ViewBindings<UIBtnMain>().Controller(&UIBtnMain::ctrlSelect, "ctrlSelect", OnOff()).Theme();
+  return b;
 }
 
 void UIBtnMain::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlSelect = GetController("ctrlSelect");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnSetting>& UIBtnSetting::Bindings() {
+  static const auto b =
+      ViewBindings<UIBtnSetting>().Controller(&UIBtnSetting::ctrlSelect, "ctrlSelect", OnOff()).Theme();
+  return b;
 }
 
 void UIBtnSetting::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlSelect = GetController("ctrlSelect");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnBrain>& UIBtnBrain::Bindings() {
+  static const auto b = ViewBindings<UIBtnBrain>()
+                            .Controller(&UIBtnBrain::ctrlSelect, "ctrlSelect", OnOff())
+                            .Child(&UIBtnBrain::imgTip, "imgTip")
+                            .Theme();
+  return b;
 }
 
 void UIBtnBrain::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlSelect = GetController("ctrlSelect");
-  imgTip = GetChild<gui::GImage>("imgTip");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIMissionBtn>& UIMissionBtn::Bindings() {
+  static const auto b = ViewBindings<UIMissionBtn>()
+                            .Controller(&UIMissionBtn::ctrlSelect, "ctrlSelect", OnOff())
+                            .Child(&UIMissionBtn::imgReward, "imgReward")
+                            .Theme();
+  return b;
 }
 
 void UIMissionBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlSelect = GetController("ctrlSelect");
-  imgReward = GetChild<gui::GImage>("imgReward");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnLogin>& UIBtnLogin::Bindings() {
+  static const auto b = ViewBindings<UIBtnLogin>().Child(&UIBtnLogin::imgTip, "imgTip").Theme();
+  return b;
 }
 
 void UIBtnLogin::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  imgTip = GetChild<gui::GImage>("imgTip");
-  BindTheme();
+  Bindings().Bind(*this);
 }
 
 // ---------------------------------------------------------------- state bar
 
+const ViewBindings<UILobbyStateBtnFrame>& UILobbyStateBtnFrame::Bindings() {
+  static const auto b = ViewBindings<UILobbyStateBtnFrame>()
+                            .Controller(&UILobbyStateBtnFrame::ctrlLobbyState, "ctrlLobbyState", StatePages())
+                            .Child(&UILobbyStateBtnFrame::btnLogin, "btnLogin")
+                            .Child(&UILobbyStateBtnFrame::btnBrain, "btnBrain")
+                            .Child(&UILobbyStateBtnFrame::btnMission, "btnMission")
+                            .Child(&UILobbyStateBtnFrame::btnSetting, "btnSetting")
+                            .Child(&UILobbyStateBtnFrame::btnMain, "btnMain")
+                            // The marks the bar shows or hides.
+                            .Expect<gui::GImage>("btnBrain.imgTip")
+                            .Expect<gui::GImage>("btnMission.imgReward")
+                            // Followed after the marks are set (BindTheme below).
+                            .ExpectController("ctrlTheme", detail::ThemePages());
+  return b;
+}
+
 void UILobbyStateBtnFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlLobbyState = GetController("ctrlLobbyState");
-  btnLogin = GetChild<UIBtnLogin>("btnLogin");
-  btnBrain = GetChild<UIBtnBrain>("btnBrain");
-  btnMission = GetChild<UIMissionBtn>("btnMission");
-  btnSetting = GetChild<UIBtnSetting>("btnSetting");
-  btnMain = GetChild<UIBtnMain>("btnMain");
+  Bindings().Bind(*this);
 
   ShowIf(btnMission, false);
   for (gui::GButton* b : {static_cast<gui::GButton*>(btnMain), static_cast<gui::GButton*>(btnBrain),
@@ -163,17 +215,32 @@ void UILobbyStateBtnFrame::Release() {
 
 // ---------------------------------------------------------------- level badge
 
+const ViewBindings<UIExpBar>& UIExpBar::Bindings() {
+  // The bar is drawn as a graph; the view only shows or hides it.
+  static const auto b = ViewBindings<UIExpBar>().Child(&UIExpBar::bar, "bar").Expect<gui::GGraph>("bar").Theme();
+  return b;
+}
+
 void UIExpBar::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GProgressBar::ConstructFromXML(xml);
-  bar = GetChild("bar");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UILevelCom>& UILevelCom::Bindings() {
+  static const auto b = ViewBindings<UILevelCom>()
+                            .Child(&UILevelCom::pgExp, "pgExp")
+                            .Child(&UILevelCom::imgLvBg, "imgLvBg")
+                            .Child(&UILevelCom::lblLv, "lblLv")
+                            // UpdateInfo shows or hides it.
+                            .Expect<gui::GGraph>("pgExp.bar")
+                            // Followed after the first UpdateInfo (BindTheme below).
+                            .ExpectController("ctrlTheme", detail::ThemePages());
+  return b;
 }
 
 void UILevelCom::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  pgExp = GetChild<UIExpBar>("pgExp");
-  imgLvBg = GetChild<gui::GLoader>("imgLvBg");
-  lblLv = GetChild<gui::GTextField>("lblLv");
+  Bindings().Bind(*this);
   CharModel& model = CharModel::inst();
   expToken_ = model.AddListener(CharEvent::EXP_UPDATE, [this] { UpdateInfo(); });
   levelToken_ = model.AddListener(CharEvent::LEVEL_UPDATE, [this] { UpdateInfo(); });
@@ -209,35 +276,59 @@ void UILevelCom::Release() {
 
 // ---------------------------------------------------------------- game card
 
+const ViewBindings<UIGameRenderBg>& UIGameRenderBg::Bindings() {
+  static const auto b = ViewBindings<UIGameRenderBg>()
+                            .Controller(&UIGameRenderBg::ctrlColor, "ctrlColor", {"white", "teal", "orange", "dark"})
+                            .Child(&UIGameRenderBg::imgBg, "imgBg");
+  return b;
+}
+
 void UIGameRenderBg::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlColor = GetController("ctrlColor");
-  imgBg = GetChild<gui::GLoader>("imgBg");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIGameImg>& UIGameImg::Bindings() {
+  static const auto b = ViewBindings<UIGameImg>()
+                            .Controller(&UIGameImg::ctrlGame, "ctrlGame", GamePages())
+                            .Child(&UIGameImg::iconGame, "iconGame");
+  return b;
 }
 
 void UIGameImg::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlGame = GetController("ctrlGame");
-  iconGame = GetChild<gui::GLoader>("iconGame");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIGameRender>& UIGameRender::Bindings() {
+  static const auto b = [] {
+    std::vector<std::string> status = GamePages();
+    status.push_back("COMING_SOON");
+    return ViewBindings<UIGameRender>()
+        .Controller(&UIGameRender::ctrlStatus, "ctrlStatus", std::move(status))
+        .Controller(&UIGameRender::ctrlLockState, "ctrlLockState", {"UNLOCK", "CAN_TRY", "LOCK"})
+        .Child(&UIGameRender::imgBg, "imgBg")
+        .Child(&UIGameRender::imgLv, "imgLv")
+        .Child(&UIGameRender::lblPassed, "lblPassed")
+        .Child(&UIGameRender::lblLevels, "lblLevels")
+        .Child(&UIGameRender::lblName, "lblName")
+        .Child(&UIGameRender::txtMedal, "txtMedal")
+        .Child(&UIGameRender::lastPlayLabel, "lastPlayLabel")
+        .Child(&UIGameRender::imgAchieve, "imgAchieve")
+        .Child(&UIGameRender::imgChristmasHat, "imgChristmasHat")
+        .Child(&UIGameRender::groupHolder, "groupHolder")
+        .Transition(&UIGameRender::aniIn, "aniIn")
+        .Transition(&UIGameRender::aniOut, "aniOut")
+        // The background's own picture.
+        .Expect<gui::GLoader>("imgBg.imgBg")
+        .Theme();
+  }();
+  return b;
 }
 
 void UIGameRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlStatus = GetController("ctrlStatus");
-  ctrlLockState = GetController("ctrlLockState");
-  imgBg = GetChild<UIGameRenderBg>("imgBg");
-  imgLv = GetChild<gui::GImage>("imgLv");
-  lblPassed = GetChild<gui::GTextField>("lblPassed");
-  lblLevels = GetChild<gui::GTextField>("lblLevels");
-  lblName = GetChild<gui::GTextField>("lblName");
-  txtMedal = GetChild<gui::GTextField>("txtMedal");
-  lastPlayLabel = GetChild<gui::GGroup>("lastPlayLabel");
-  imgAchieve = GetChild<gui::GImage>("imgAchieve");
-  imgChristmasHat = GetChild<gui::GImage>("imgChristmasHat");
-  groupHolder = GetChild<gui::GGroup>("groupHolder");
-  aniIn = GetTransition("aniIn");
-  aniOut = GetTransition("aniOut");
-  BindTheme();
+  Bindings().Bind(*this);
   onClick.Add([this] { OnStageClick(); });
   Message::AddListener(MsgType::LB_GAME_INFO_UPDATE, this, &UIGameRender::OnGameInfoUpdate);
 }
@@ -366,21 +457,30 @@ void UIGameRender::Release() {
 
 // ---------------------------------------------------------------- home page and frame
 
+const ViewBindings<UIHomePageFrame>& UIHomePageFrame::Bindings() {
+  static const auto b = ViewBindings<UIHomePageFrame>()
+                            .Child(&UIHomePageFrame::imgBangs, "imgBangs")
+                            .Child(&UIHomePageFrame::lstGames, "lstGames")
+                            .Child(&UIHomePageFrame::comCoin, "comCoin")
+                            .Expect<UILevelCom>("comLevel")
+                            .Child(&UIHomePageFrame::btnSync, "btnSync")
+                            .Child(&UIHomePageFrame::btnMail, "btnMail")
+                            .Child(&UIHomePageFrame::btnNews, "btnNews")
+                            .Child(&UIHomePageFrame::btnAch, "btnAch")
+                            .Expect<gui::GImage>("btnAch.imgTips")
+                            .Child(&UIHomePageFrame::frmLobbyState, "frmLobbyState")
+                            .Transition(&UIHomePageFrame::qiqiu_FX, "qiqiu_FX")
+                            .Theme();
+  return b;
+}
+
 void UIHomePageFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
   _model = &LobbyModel::inst();
-  imgBangs = GetChild<gui::GGraph>("imgBangs");
-  lstGames = GetChild<gui::GList>("lstGames");
-  comCoin = GetChild<gui::GComponent>("comCoin");
+  Bindings().Bind(*this);
+  // Quietly: null where they are built without their views.
   comLevel = dynamic_cast<UILevelCom*>(FindChild("comLevel"));
-  btnSync = GetChild<UIComTipBtn>("btnSync");
-  btnMail = GetChild<UIComTipBtn>("btnMail");
-  btnNews = GetChild<UIComTipBtn>("btnNews");
-  btnAch = GetChild<UIComTipBtn>("btnAch");
-  frmLobbyState = GetChild<UILobbyStateBtnFrame>("frmLobbyState");
   btnLangue = dynamic_cast<UIBtnLangueSelect*>(FindChild("btnLangue"));
-  qiqiu_FX = GetTransition("qiqiu_FX");
-  BindTheme();
 }
 
 void UIHomePageFrame::OnAchClick() { WindowManager::Open(WindowId::LB_ACHIEVEMENT); }
@@ -395,11 +495,17 @@ void UIHomePageFrame::OnGamePause(bool paused) {
   if (paused) StopAllAni();
 }
 
+const ViewBindings<UIGameLobbyFrame>& UIGameLobbyFrame::Bindings() {
+  static const auto b = ViewBindings<UIGameLobbyFrame>()
+                            .Controller(&UIGameLobbyFrame::ctrlState, "ctrlState", StatePages())
+                            .Child(&UIGameLobbyFrame::frmHome, "frmHome")
+                            .Theme();
+  return b;
+}
+
 void UIGameLobbyFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  frmHome = GetChild<UIHomePageFrame>("frmHome");
-  BindTheme();
+  Bindings().Bind(*this);
   Message::AddListener(MsgType::THIRD_DEPENDENCES_OVER, this, &UIGameLobbyFrame::OnDependencesOver);
 }
 
@@ -470,49 +576,20 @@ void BindHomeViews() {
 
 void DeclareHomeBindings() {
   using detail::DeclareView;
-  using detail::ThemeController;
-  const std::vector<std::string> onOff{"0", "1"}, states{"0", "1", "2", "3"};
-  std::vector<std::string> games{"UNNAMED_0",      "ONE_LINE",       "COLOR_FILL",  "PLUMBER",       "MAZE_DASH",
-                                 "TANGRAM",        "TANGRAM_SHAPES", "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW",
-                                 "BLOCK",          "FLOW_EXTEND",    "SUDOKU",      "FILL_ONE_LINE", "ESCAPE",
-                                 "WEAVE_LINE",     "ONE_LINE_CURVE", "UNNAMED_17",  "MOONIE",        "UNNAMED_19",
-                                 "UNNAMED_20",     "UNNAMED_21",     "FOLDING_BLOCKS"};
-  std::vector<std::string> gamesPlus = games;
-  gamesPlus.push_back("COMING_SOON");
-
-  DeclareView<UIComTipBtn>({Binding::Child<gui::GImage>("imgTips")});
-  DeclareView<UIBtnMain>({Binding::Controller("ctrlSelect", onOff), ThemeController()});
-  DeclareView<UIBtnSetting>({Binding::Controller("ctrlSelect", onOff), ThemeController()});
-  DeclareView<UIBtnBrain>({Binding::Controller("ctrlSelect", onOff), ThemeController(), Binding::Child<gui::GImage>("imgTip")});
-  DeclareView<UIMissionBtn>(
-      {Binding::Controller("ctrlSelect", onOff), ThemeController(), Binding::Child<gui::GImage>("imgReward")});
-  DeclareView<UIBtnLogin>({ThemeController(), Binding::Child<gui::GImage>("imgTip")});
-  DeclareView<UILobbyStateBtnFrame>(
-      {Binding::Controller("ctrlLobbyState", states), ThemeController(), Binding::Child<UIBtnLogin>("btnLogin"),
-       Binding::Child<UIBtnBrain>("btnBrain"), Binding::Child<UIMissionBtn>("btnMission"),
-       Binding::Child<UIBtnSetting>("btnSetting"), Binding::Child<UIBtnMain>("btnMain")});
-  DeclareView<UIExpBar>({ThemeController(), Binding::Child<gui::GGraph>("bar")});
-  DeclareView<UILevelCom>({ThemeController(), Binding::Child<UIExpBar>("pgExp"), Binding::Child<gui::GLoader>("imgLvBg"),
-                           Binding::Child<gui::GTextField>("lblLv")});
-  DeclareView<UIGameRenderBg>({Binding::Controller("ctrlColor", {"white", "teal", "orange", "dark"}),
-                               Binding::Child<gui::GLoader>("imgBg")});
-  DeclareView<UIGameImg>({Binding::Controller("ctrlGame", games), Binding::Child<gui::GLoader>("iconGame")});
-  DeclareView<UIGameRender>(
-      {Binding::Controller("ctrlStatus", gamesPlus), Binding::Controller("ctrlLockState", {"UNLOCK", "CAN_TRY", "LOCK"}),
-       ThemeController(), Binding::Child<UIGameRenderBg>("imgBg"), Binding::Child<gui::GImage>("imgLv"),
-       Binding::Child<gui::GTextField>("lblPassed"), Binding::Child<gui::GTextField>("lblLevels"),
-       Binding::Child<gui::GTextField>("lblName"), Binding::Child<gui::GTextField>("txtMedal"),
-       Binding::Child<gui::GGroup>("lastPlayLabel"), Binding::Child<gui::GImage>("imgAchieve"),
-       Binding::Child<gui::GImage>("imgChristmasHat"), Binding::Child<gui::GGroup>("groupHolder"),
-       Binding::Transition("aniIn"), Binding::Transition("aniOut")});
-  DeclareView<UIHomePageFrame>(
-      {ThemeController(), Binding::Child<gui::GGraph>("imgBangs"), Binding::Child<gui::GList>("lstGames"),
-       Binding::Child<gui::GComponent>("comCoin"), Binding::Child<UILevelCom>("comLevel"),
-       Binding::Child<UIComTipBtn>("btnSync"), Binding::Child<UIComTipBtn>("btnMail"),
-       Binding::Child<UIComTipBtn>("btnNews"), Binding::Child<UIComTipBtn>("btnAch"),
-       Binding::Child<UILobbyStateBtnFrame>("frmLobbyState"), Binding::Transition("qiqiu_FX")});
-  DeclareView<UIGameLobbyFrame>(
-      {Binding::Controller("ctrlState", states), ThemeController(), Binding::Child<UIHomePageFrame>("frmHome")});
+  DeclareView<UIComTipBtn>();
+  DeclareView<UIBtnMain>();
+  DeclareView<UIBtnSetting>();
+  DeclareView<UIBtnBrain>();
+  DeclareView<UIMissionBtn>();
+  DeclareView<UIBtnLogin>();
+  DeclareView<UILobbyStateBtnFrame>();
+  DeclareView<UIExpBar>();
+  DeclareView<UILevelCom>();
+  DeclareView<UIGameRenderBg>();
+  DeclareView<UIGameImg>();
+  DeclareView<UIGameRender>();
+  DeclareView<UIHomePageFrame>();
+  DeclareView<UIGameLobbyFrame>();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "platform/gui/gprogressbar.h"
 #include "platform/gui/package.h"
 #include "ui/Common/common_views.h"
+#include "ui/Common/view_binding.h"
 
 namespace gui {
 class GList;
@@ -40,6 +41,7 @@ class UIComTipBtn : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Lobby/ComTipBtn";
   static std::shared_ptr<UIComTipBtn> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIComTipBtn>(URL); }
+  static const ViewBindings<UIComTipBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GImage* imgTips = nullptr;
 };
@@ -48,6 +50,7 @@ class UIBtnMain : public ThemedView<gui::GButton> {
  public:
   static constexpr const char* URL = "ui://Lobby/BtnMain";
   static std::shared_ptr<UIBtnMain> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnMain>(URL); }
+  static const ViewBindings<UIBtnMain>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlSelect = nullptr;
 };
@@ -58,6 +61,7 @@ class UIBtnSetting : public ThemedView<gui::GButton> {
   static std::shared_ptr<UIBtnSetting> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBtnSetting>(URL);
   }
+  static const ViewBindings<UIBtnSetting>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlSelect = nullptr;
 };
@@ -66,6 +70,7 @@ class UIBtnBrain : public ThemedView<gui::GButton> {
  public:
   static constexpr const char* URL = "ui://Lobby/BtnBrain";
   static std::shared_ptr<UIBtnBrain> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnBrain>(URL); }
+  static const ViewBindings<UIBtnBrain>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlSelect = nullptr;
   gui::GImage* imgTip = nullptr;
@@ -77,6 +82,7 @@ class UIMissionBtn : public ThemedView<gui::GButton> {
   static std::shared_ptr<UIMissionBtn> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIMissionBtn>(URL);
   }
+  static const ViewBindings<UIMissionBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlSelect = nullptr;
   gui::GImage* imgReward = nullptr;
@@ -86,6 +92,7 @@ class UIBtnLogin : public ThemedView<gui::GButton> {
  public:
   static constexpr const char* URL = "ui://Lobby/BtnLogin";
   static std::shared_ptr<UIBtnLogin> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnLogin>(URL); }
+  static const ViewBindings<UIBtnLogin>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GImage* imgTip = nullptr;
 };
@@ -98,6 +105,7 @@ class UILobbyStateBtnFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UILobbyStateBtnFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UILobbyStateBtnFrame>(URL);
   }
+  static const ViewBindings<UILobbyStateBtnFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::Controller* ctrlLobbyState = nullptr;
@@ -129,6 +137,7 @@ class UIExpBar : public ThemedView<gui::GProgressBar> {
  public:
   static constexpr const char* URL = "ui://Lobby/ExpBar";
   static std::shared_ptr<UIExpBar> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIExpBar>(URL); }
+  static const ViewBindings<UIExpBar>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GObject* bar = nullptr;
 };
@@ -138,6 +147,7 @@ class UILevelCom : public ThemedView<gui::GComponent> {
  public:
   static constexpr const char* URL = "ui://Lobby/LevelCom";
   static std::shared_ptr<UILevelCom> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UILevelCom>(URL); }
+  static const ViewBindings<UILevelCom>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   UIExpBar* pgExp = nullptr;
@@ -164,6 +174,7 @@ class UIGameRenderBg : public gui::GComponent {
   static std::shared_ptr<UIGameRenderBg> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGameRenderBg>(URL);
   }
+  static const ViewBindings<UIGameRenderBg>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlColor = nullptr;
   gui::GLoader* imgBg = nullptr;
@@ -173,6 +184,7 @@ class UIGameImg : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Lobby/GameImg";
   static std::shared_ptr<UIGameImg> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIGameImg>(URL); }
+  static const ViewBindings<UIGameImg>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlGame = nullptr;
   gui::GLoader* iconGame = nullptr;
@@ -187,6 +199,7 @@ class UIGameRender : public ThemedView<gui::GButton> {
   static std::shared_ptr<UIGameRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGameRender>(URL);
   }
+  static const ViewBindings<UIGameRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::Controller* ctrlStatus = nullptr;
@@ -237,6 +250,7 @@ class UIHomePageFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIHomePageFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIHomePageFrame>(URL);
   }
+  static const ViewBindings<UIHomePageFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::GGraph* imgBangs = nullptr;
@@ -269,6 +283,7 @@ class UIGameLobbyFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIGameLobbyFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGameLobbyFrame>(URL);
   }
+  static const ViewBindings<UIGameLobbyFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::Controller* ctrlState = nullptr;

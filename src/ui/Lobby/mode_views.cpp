@@ -1,5 +1,8 @@
 #include "ui/Lobby/mode_views.h"
 
+#include <string>
+#include <vector>
+
 #include "framework/window/window_extend.h"
 #include "platform/gui/controller.h"
 #include "platform/gui/ggraph.h"
@@ -15,6 +18,10 @@ namespace game {
 
 using gui::Binding;
 
+namespace {
+std::vector<std::string> OnOff() { return {"0", "1"}; }
+}  // namespace
+
 int WrappedPage(const gui::Controller* ctrl, int value) {
   if (!ctrl || ctrl->pageCount() <= 0) return -1;
   const int n = ctrl->pageCount();
@@ -23,11 +30,19 @@ int WrappedPage(const gui::Controller* ctrl, int value) {
 
 // ---- title bar
 
+const ViewBindings<UILobbyTitleCom>& UILobbyTitleCom::Bindings() {
+  static const auto b = ViewBindings<UILobbyTitleCom>()
+                            .Child(&UILobbyTitleCom::imgBangs, "imgBangs")
+                            .Child(&UILobbyTitleCom::lblTitle, "lblTitle")
+                            .Child(&UILobbyTitleCom::btnBack, "btnBack")
+                            // Followed once the bar is set up (BindTheme below).
+                            .ExpectController("ctrlTheme", detail::ThemePages());
+  return b;
+}
+
 void UILobbyTitleCom::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgBangs = GetChild<gui::GGraph>("imgBangs");
-  lblTitle = GetChild<gui::GTextField>("lblTitle");
-  btnBack = GetChild<UIBtnBack>("btnBack");
+  Bindings().Bind(*this);
   if (lblTitle) lblTitle->SetScale(0, 0);
   if (btnBack) {
     // The owner's back handler plays the click and acts a moment later.
@@ -60,32 +75,49 @@ void UILobbyTitleCom::HandleDispose() {
 
 // ---- tabs and rows
 
+const ViewBindings<UITitlePageBtn>& UITitlePageBtn::Bindings() {
+  static const auto b = ViewBindings<UITitlePageBtn>()
+                            .Controller(&UITitlePageBtn::ctrlFlip, "ctrlFlip", OnOff())
+                            .Child(&UITitlePageBtn::title2, "title2")
+                            .Theme();
+  return b;
+}
+
 void UITitlePageBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlFlip = GetController("ctrlFlip");
-  title2 = GetChild<gui::GTextField>("title2");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIGameModeRender>& UIGameModeRender::Bindings() {
+  static const auto b =
+      ViewBindings<UIGameModeRender>()
+          .Controller(&UIGameModeRender::ctrlMode, "ctrlMode",
+                      {"EASY", "NORMAL", "HARD", "ELITE", "ELITE2", "EXPERT", "EXPERT2", "MASTER", "MASTER2",
+                       "MODE10", "MODE11", "MODE12", "MODE13", "MODE14", "MODE15"})
+          .Controller(&UIGameModeRender::ctrlLockState, "ctrlLockState", {"Unlock", "Lock", "CanTry"})
+          .Controller(&UIGameModeRender::ctrlAllPassed, "ctrlAllPassed", OnOff())
+          .Child(&UIGameModeRender::imgBg, "imgBg")
+          .Child(&UIGameModeRender::imgPgBg, "imgPgBg")
+          .Child(&UIGameModeRender::comPorgress, "comPorgress")
+          .Child(&UIGameModeRender::txtMode, "txtMode")
+          .Child(&UIGameModeRender::txtProgress, "txtProgress")
+          .Child(&UIGameModeRender::txtUnlockCoin, "txtUnlockCoin")
+          .Child(&UIGameModeRender::txtProgressDown, "txtProgressDown")
+          .Child(&UIGameModeRender::imgMask, "imgMask")
+          .Transition(&UIGameModeRender::jiesuo, "jiesuo")
+          .Transition(&UIGameModeRender::xingzhang, "xingzhang")
+          .Transition(&UIGameModeRender::jinru, "jinru")
+          .Transition(&UIGameModeRender::tuichu, "tuichu")
+          // The bar of comPorgress, which the toolkit sizes to the value.
+          .Expect<gui::GGraph>("comPorgress.bar")
+          .Theme();
+  return b;
 }
 
 void UIGameModeRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
   SetNoSound();
-  ctrlMode = GetController("ctrlMode");
-  ctrlLockState = GetController("ctrlLockState");
-  ctrlAllPassed = GetController("ctrlAllPassed");
-  imgBg = GetChild<gui::GLoader>("imgBg");
-  imgPgBg = GetChild<gui::GImage>("imgPgBg");
-  comPorgress = GetChild<gui::GProgressBar>("comPorgress");
-  txtMode = GetChild<gui::GTextField>("txtMode");
-  txtProgress = GetChild<gui::GTextField>("txtProgress");
-  txtUnlockCoin = GetChild<gui::GTextField>("txtUnlockCoin");
-  txtProgressDown = GetChild<gui::GTextField>("txtProgressDown");
-  imgMask = GetChild<gui::GLoader>("imgMask");
-  jiesuo = GetTransition("jiesuo");
-  xingzhang = GetTransition("xingzhang");
-  jinru = GetTransition("jinru");
-  tuichu = GetTransition("tuichu");
-  BindTheme();
+  Bindings().Bind(*this);
 }
 
 void UIGameModeRender::SetLockState(LockState state) {
@@ -93,15 +125,24 @@ void UIGameModeRender::SetLockState(LockState state) {
     ctrlLockState->SetSelectedIndex(static_cast<int>(state));
 }
 
+const ViewBindings<UIGameModeFrame>& UIGameModeFrame::Bindings() {
+  static const auto b = ViewBindings<UIGameModeFrame>()
+                            .Controller(&UIGameModeFrame::ctrlShowExtend, "ctrlShowExtend", OnOff())
+                            .Child(&UIGameModeFrame::lstGameMode, "lstGameMode")
+                            .Child(&UIGameModeFrame::btnBasic, "btnBasic")
+                            .Child(&UIGameModeFrame::btnExtend, "btnExtend")
+                            .Child(&UIGameModeFrame::frmTitle, "frmTitle")
+                            .Transition(&UIGameModeFrame::xiahua1, "xiahua1")
+                            .Transition(&UIGameModeFrame::xiahua2, "xiahua2")
+                            // The window copies each tab's title there.
+                            .Expect<gui::GTextField>("btnBasic.title2")
+                            .Expect<gui::GTextField>("btnExtend.title2");
+  return b;
+}
+
 void UIGameModeFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlShowExtend = GetController("ctrlShowExtend");
-  lstGameMode = GetChild<gui::GList>("lstGameMode");
-  btnBasic = GetChild<UITitlePageBtn>("btnBasic");
-  btnExtend = GetChild<UITitlePageBtn>("btnExtend");
-  frmTitle = GetChild<UILobbyTitleCom>("frmTitle");
-  xiahua1 = GetTransition("xiahua1");
-  xiahua2 = GetTransition("xiahua2");
+  Bindings().Bind(*this);
 }
 
 namespace detail {
@@ -114,29 +155,13 @@ void BindModeViews() {
 }
 
 void DeclareModeViewBindings() {
-  const std::vector<std::string> onOff{"0", "1"};
-  std::vector<std::string> tiers;
-  for (const char* t : {"EASY", "NORMAL", "HARD", "ELITE", "ELITE2", "EXPERT", "EXPERT2", "MASTER", "MASTER2",
-                        "MODE10", "MODE11", "MODE12", "MODE13", "MODE14", "MODE15"})
-    tiers.emplace_back(t);
-  DeclareView<UILobbyTitleCom>({ThemeController(), Binding::Child<gui::GGraph>("imgBangs"),
-                                Binding::Child<gui::GTextField>("lblTitle"), Binding::Child<UIBtnBack>("btnBack")});
-  const std::vector<Binding> tab{ThemeController(), Binding::Controller("ctrlFlip", onOff),
-                                 Binding::Child<gui::GTextField>("title2")};
-  DeclareView<UITitlePageBtn>(tab);
-  DeclareView<UIGameModeRender>(
-      {ThemeController(), Binding::Controller("ctrlMode", tiers),
-       Binding::Controller("ctrlLockState", {"Unlock", "Lock", "CanTry"}), Binding::Controller("ctrlAllPassed", onOff),
-       Binding::Child<gui::GLoader>("imgBg"), Binding::Child<gui::GImage>("imgPgBg"),
-       Binding::Child<gui::GProgressBar>("comPorgress"), Binding::Child<gui::GTextField>("txtMode"),
-       Binding::Child<gui::GTextField>("txtProgress"), Binding::Child<gui::GTextField>("txtUnlockCoin"),
-       Binding::Child<gui::GTextField>("txtProgressDown"), Binding::Child<gui::GLoader>("imgMask"),
-       Binding::Transition("jiesuo"), Binding::Transition("xingzhang"), Binding::Transition("jinru"),
-       Binding::Transition("tuichu")});
-  DeclareView<UIGameModeFrame>({Binding::Controller("ctrlShowExtend", onOff), Binding::Child<gui::GList>("lstGameMode"),
-                                Binding::Child<UITitlePageBtn>("btnBasic"), Binding::Child<UITitlePageBtn>("btnExtend"),
-                                Binding::Child<UILobbyTitleCom>("frmTitle"), Binding::Transition("xiahua1"),
-                                Binding::Transition("xiahua2")});
+  DeclareView<UILobbyTitleCom>();
+  DeclareView<UITitlePageBtn>();
+  DeclareView<UIGameModeRender>();
+  DeclareView<UIGameModeFrame>();
+  // The tier row's progress bar: the toolkit's own bar, no view class.
+  gui::PackageChecker::Declare("Lobby", "ModeProgress",
+                               {Binding::Self<gui::GProgressBar>(), Binding::Child<gui::GGraph>("bar")});
 }
 
 }  // namespace detail

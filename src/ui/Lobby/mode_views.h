@@ -7,6 +7,7 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
 #include "ui/Common/common_views.h"
+#include "ui/Common/view_binding.h"
 
 namespace gui {
 class GGraph;
@@ -28,6 +29,7 @@ class UILobbyTitleCom : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UILobbyTitleCom> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UILobbyTitleCom>(URL);
   }
+  static const ViewBindings<UILobbyTitleCom>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   void InitTitle(const std::string& name, int state = 0);
@@ -53,6 +55,7 @@ class UITitlePageBtn : public ThemedView<gui::GButton> {
   static std::shared_ptr<UITitlePageBtn> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UITitlePageBtn>(URL);
   }
+  static const ViewBindings<UITitlePageBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlFlip = nullptr;
   gui::GTextField* title2 = nullptr;
@@ -69,6 +72,7 @@ class UIGameModeRender : public ThemedView<gui::GButton> {
   static std::shared_ptr<UIGameModeRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGameModeRender>(URL);
   }
+  static const ViewBindings<UIGameModeRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   void SetLockState(LockState state);
@@ -96,6 +100,7 @@ class UIGameModeFrame : public gui::GComponent {
   static std::shared_ptr<UIGameModeFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGameModeFrame>(URL);
   }
+  static const ViewBindings<UIGameModeFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlShowExtend = nullptr;
   gui::GList* lstGameMode = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/core/text_tool.h"
 #include "lobby/lobby_model.h"
@@ -16,57 +17,113 @@
 
 namespace game {
 
-using gui::Binding;
 using namespace detail;
+
+namespace {
+std::vector<std::string> OnOff() { return {"0", "1"}; }
+std::vector<std::string> Colours() { return {"teal", "orange", "blue", "purple", "red", "green", "gray"}; }
+std::vector<std::string> Tiers() {
+  return {"EASY",    "NORMAL", "HARD",   "ELITE",  "ELITE2", "EXPERT", "EXPERT2", "MASTER",
+          "MASTER2", "MODE10", "MODE11", "MODE12", "MODE13", "MODE14", "MODE15"};
+}
+}  // namespace
+
+const ViewBindings<UIBtnNextLevel>& UIBtnNextLevel::Bindings() {
+  static const auto b = ViewBindings<UIBtnNextLevel>().Controller(&UIBtnNextLevel::ctrlState, "ctrlState", OnOff());
+  return b;
+}
 
 void UIBtnNextLevel::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnPreLevel>& UIBtnPreLevel::Bindings() {
+  static const auto b = ViewBindings<UIBtnPreLevel>().Controller(&UIBtnPreLevel::ctrlState, "ctrlState", OnOff());
+  return b;
 }
 
 void UIBtnPreLevel::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnDoubleEffect>& UIBtnDoubleEffect::Bindings() {
+  static const auto b = ViewBindings<UIBtnDoubleEffect>().Transition(&UIBtnDoubleEffect::liugaung, "liugaung");
+  return b;
 }
 
 void UIBtnDoubleEffect::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  liugaung = GetTransition("liugaung");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIColorBg>& UIColorBg::Bindings() {
+  static const auto b = ViewBindings<UIColorBg>()
+                            .Controller(&UIColorBg::ctrlColor, "ctrlColor", Colours())
+                            .Child(&UIColorBg::imgBG, "imgBG");
+  return b;
 }
 
 void UIColorBg::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlColor = GetController("ctrlColor");
-  imgBG = GetChild<gui::GGraph>("imgBG");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIRadiusColorBg>& UIRadiusColorBg::Bindings() {
+  static const auto b = ViewBindings<UIRadiusColorBg>()
+                            .Controller(&UIRadiusColorBg::ctrlColor, "ctrlColor", Colours())
+                            .Child(&UIRadiusColorBg::imgBg, "imgBg");
+  return b;
 }
 
 void UIRadiusColorBg::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlColor = GetController("ctrlColor");
-  imgBg = GetChild<gui::GLoader>("imgBg");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UICanvasGiftBox>& UICanvasGiftBox::Bindings() {
+  static const auto b = ViewBindings<UICanvasGiftBox>().Child(&UICanvasGiftBox::canvas, "canvas");
+  return b;
 }
 
 void UICanvasGiftBox::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  canvas = GetChild<gui::GGraph>("canvas");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIGetCoinTipFrame>& UIGetCoinTipFrame::Bindings() {
+  static const auto b = ViewBindings<UIGetCoinTipFrame>().Child(&UIGetCoinTipFrame::lblCoin, "lblCoin");
+  return b;
 }
 
 void UIGetCoinTipFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  lblCoin = GetChild<gui::GTextField>("lblCoin");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UISliderButton>& UISliderButton::Bindings() {
+  static const auto b = ViewBindings<UISliderButton>().Controller(&UISliderButton::ctrlState, "ctrlState", OnOff());
+  return b;
 }
 
 void UISliderButton::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIModeRender>& UIModeRender::Bindings() {
+  static const auto b = ViewBindings<UIModeRender>()
+                            .Controller(&UIModeRender::ctrlState, "ctrlState", Tiers())
+                            .Child(&UIModeRender::bgColor, "bgColor")
+                            .Child(&UIModeRender::lblMode, "lblMode")
+                            .Child(&UIModeRender::lblStageInfo, "lblStageInfo");
+  return b;
 }
 
 void UIModeRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  bgColor = GetChild<UIRadiusColorBg>("bgColor");
-  lblMode = GetChild<gui::GTextField>("lblMode");
-  lblStageInfo = GetChild<gui::GTextField>("lblStageInfo");
+  Bindings().Bind(*this);
   clickToken_ = onClick.Add([this] { OnClick(); });
 }
 
@@ -92,11 +149,17 @@ void UIModeRender::HandleDispose() {
   gui::GComponent::HandleDispose();
 }
 
+const ViewBindings<UIScenePortalFrame>& UIScenePortalFrame::Bindings() {
+  static const auto b = ViewBindings<UIScenePortalFrame>()
+                            .Child(&UIScenePortalFrame::lblTips, "lblTips")
+                            .Child(&UIScenePortalFrame::lblPg, "lblPg")
+                            .Transition(&UIScenePortalFrame::AminIn, "AminIn");
+  return b;
+}
+
 void UIScenePortalFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  lblTips = GetChild<gui::GImage>("lblTips");
-  lblPg = GetChild<gui::GTextField>("lblPg");
-  AminIn = GetTransition("AminIn");
+  Bindings().Bind(*this);
 }
 
 namespace detail {
@@ -115,22 +178,16 @@ void BindPlainViews() {
 }
 
 void DeclarePlainViewBindings() {
-  const std::vector<std::string> onOff{"0", "1"};
-  const std::vector<std::string> colours{"teal", "orange", "blue", "purple", "red", "green", "gray"};
-  const std::vector<std::string> tiers{"EASY",   "NORMAL", "HARD",   "ELITE",  "ELITE2", "EXPERT", "EXPERT2", "MASTER",
-                                       "MASTER2", "MODE10", "MODE11", "MODE12", "MODE13", "MODE14", "MODE15"};
-  DeclareView<UIBtnNextLevel>({Binding::Controller("ctrlState", onOff)});
-  DeclareView<UIBtnPreLevel>({Binding::Controller("ctrlState", onOff)});
-  DeclareView<UIBtnDoubleEffect>({Binding::Transition("liugaung")});
-  DeclareView<UIColorBg>({Binding::Controller("ctrlColor", colours), Binding::Child<gui::GGraph>("imgBG")});
-  DeclareView<UIRadiusColorBg>({Binding::Controller("ctrlColor", colours), Binding::Child<gui::GLoader>("imgBg")});
-  DeclareView<UICanvasGiftBox>({Binding::Child<gui::GGraph>("canvas")});
-  DeclareView<UIGetCoinTipFrame>({Binding::Child<gui::GTextField>("lblCoin")});
-  DeclareView<UISliderButton>({Binding::Controller("ctrlState", onOff)});
-  DeclareView<UIModeRender>({Binding::Controller("ctrlState", tiers), Binding::Child<UIRadiusColorBg>("bgColor"),
-                             Binding::Child<gui::GTextField>("lblMode"), Binding::Child<gui::GTextField>("lblStageInfo")});
-  DeclareView<UIScenePortalFrame>({Binding::Child<gui::GImage>("lblTips"), Binding::Child<gui::GTextField>("lblPg"),
-                                   Binding::Transition("AminIn")});
+  DeclareView<UIBtnNextLevel>();
+  DeclareView<UIBtnPreLevel>();
+  DeclareView<UIBtnDoubleEffect>();
+  DeclareView<UIColorBg>();
+  DeclareView<UIRadiusColorBg>();
+  DeclareView<UICanvasGiftBox>();
+  DeclareView<UIGetCoinTipFrame>();
+  DeclareView<UISliderButton>();
+  DeclareView<UIModeRender>();
+  DeclareView<UIScenePortalFrame>();
 }
 
 }  // namespace detail

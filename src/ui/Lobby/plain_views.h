@@ -7,6 +7,7 @@
 #include "platform/gui/gbutton.h"
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
+#include "ui/Common/view_binding.h"
 
 namespace gui {
 class GGraph;
@@ -21,6 +22,7 @@ namespace game {
 class UIBtnNextLevel : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Lobby/BtnNextLevel";
+  static const ViewBindings<UIBtnNextLevel>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
 };
@@ -28,6 +30,7 @@ class UIBtnNextLevel : public gui::GButton {
 class UIBtnPreLevel : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Lobby/BtnPreLevel";
+  static const ViewBindings<UIBtnPreLevel>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
 };
@@ -35,6 +38,7 @@ class UIBtnPreLevel : public gui::GButton {
 class UIBtnDoubleEffect : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Lobby/BtnDoubleEffect";
+  static const ViewBindings<UIBtnDoubleEffect>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Transition* liugaung = nullptr;
 };
@@ -42,6 +46,7 @@ class UIBtnDoubleEffect : public gui::GButton {
 class UIColorBg : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Lobby/ColorBg";
+  static const ViewBindings<UIColorBg>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlColor = nullptr;
   gui::GGraph* imgBG = nullptr;
@@ -50,6 +55,7 @@ class UIColorBg : public gui::GComponent {
 class UIRadiusColorBg : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Lobby/RadiusColorBg";
+  static const ViewBindings<UIRadiusColorBg>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlColor = nullptr;
   gui::GLoader* imgBg = nullptr;
@@ -58,6 +64,7 @@ class UIRadiusColorBg : public gui::GComponent {
 class UICanvasGiftBox : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Lobby/CanvasGiftBox";
+  static const ViewBindings<UICanvasGiftBox>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GGraph* canvas = nullptr;
 };
@@ -65,6 +72,7 @@ class UICanvasGiftBox : public gui::GComponent {
 class UIGetCoinTipFrame : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Lobby/GetCoinTipFrame";
+  static const ViewBindings<UIGetCoinTipFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GTextField* lblCoin = nullptr;
 };
@@ -72,6 +80,7 @@ class UIGetCoinTipFrame : public gui::GComponent {
 class UISliderButton : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Lobby/SliderButton";
+  static const ViewBindings<UISliderButton>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
 };
@@ -81,6 +90,7 @@ class UISliderButton : public gui::GComponent {
 class UIModeRender : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Lobby/ModeRender";
+  static const ViewBindings<UIModeRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   // Shows the tier: its page, its pass count out of its stages; a tier without
   // stages takes no taps.
@@ -109,6 +119,7 @@ class UIScenePortalFrame : public gui::GComponent {
   static std::shared_ptr<UIScenePortalFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIScenePortalFrame>(URL);
   }
+  static const ViewBindings<UIScenePortalFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GImage* lblTips = nullptr;
   gui::GTextField* lblPg = nullptr;

@@ -17,7 +17,6 @@
 namespace game {
 namespace {
 
-using gui::Binding;
 
 // The game a per-game check id names, or DEF for the shared counters.
 bool GameOfCheckId(int checkId, GameName& out) {
@@ -38,41 +37,73 @@ void SelectIndexClamped(gui::Controller* c, int index) {
 
 // ---- seven-day reward
 
+const ViewBindings<UIBtnDayReward>& UIBtnDayReward::Bindings() {
+  static const auto b = ViewBindings<UIBtnDayReward>()
+                            .Controller(&UIBtnDayReward::rewardState, "rewardState", {"received", "unreceived"})
+                            .Controller(&UIBtnDayReward::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UIBtnDayReward::txtDay, "txtDay")
+                            .Child(&UIBtnDayReward::txtRewardNum, "txtRewardNum");
+  return b;
+}
+
 void UIBtnDayReward::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  rewardState = GetController("rewardState");
-  ctrlTheme = GetController("ctrlTheme");
-  txtDay = GetChild<gui::GTextField>("txtDay");
-  txtRewardNum = GetChild<gui::GTextField>("txtRewardNum");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIBtnDouble>& UIBtnDouble::Bindings() {
+  static const auto b = ViewBindings<UIBtnDouble>()
+                            .Controller(&UIBtnDouble::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Transition(&UIBtnDouble::liugaung, "liugaung");
+  return b;
 }
 
 void UIBtnDouble::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  liugaung = GetTransition("liugaung");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UISevenDayReward>& UISevenDayReward::Bindings() {
+  static const auto b = [] {
+    auto days = ViewBindings<UISevenDayReward>().Controller(&UISevenDayReward::ctrlTheme, "ctrlTheme",
+                                                            detail::ThemePages());
+    for (size_t i = 0; i < static_cast<size_t>(kDays); ++i)
+      std::move(days).Child(&UISevenDayReward::btnDays, i, "btnDay" + std::to_string(i + 1));
+    return std::move(days)
+        .Child(&UISevenDayReward::btnObtain, "btnObtain")
+        .Child(&UISevenDayReward::btnDouble, "btnDouble")
+        .Child(&UISevenDayReward::frame, "frame");
+  }();
+  return b;
 }
 
 void UISevenDayReward::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  for (int i = 0; i < kDays; ++i)
-    btnDays[static_cast<size_t>(i)] = GetChild<UIBtnDayReward>("btnDay" + std::to_string(i + 1));
-  btnObtain = GetChild<gui::GButton>("btnObtain");
-  btnDouble = GetChild<UIBtnDouble>("btnDouble");
-  frame = GetChild<gui::GComponent>("frame");
+  Bindings().Bind(*this);
 }
 
 // ---- achievements
 
+const ViewBindings<UIBtnReceive>& UIBtnReceive::Bindings() {
+  static const auto b = ViewBindings<UIBtnReceive>().Controller(&UIBtnReceive::ctrlState, "ctrlState", {"0", "1"});
+  return b;
+}
+
 void UIBtnReceive::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIComBoxAchievementSort_item>& UIComBoxAchievementSort_item::Bindings() {
+  static const auto b = ViewBindings<UIComBoxAchievementSort_item>()
+                            .Controller(&UIComBoxAchievementSort_item::ctrlState, "ctrlState", {"0", "1", "2"})
+                            .Theme();
+  return b;
 }
 
 void UIComBoxAchievementSort_item::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  BindTheme();
+  Bindings().Bind(*this);
 }
 
 void MarkSortRowEnds(int index, int count, gui::GObject* row) {
@@ -83,20 +114,30 @@ void MarkSortRowEnds(int index, int count, gui::GObject* row) {
   if (index == count - 1) state->SetSelectedIndex(2);
 }
 
+const ViewBindings<UIComBoxAchievementSort_popup>& UIComBoxAchievementSort_popup::Bindings() {
+  static const auto b =
+      ViewBindings<UIComBoxAchievementSort_popup>().Child(&UIComBoxAchievementSort_popup::list, "list").Theme();
+  return b;
+}
+
 void UIComBoxAchievementSort_popup::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  list = GetChild<gui::GList>("list");
-  BindTheme();
+  Bindings().Bind(*this);
   if (!list) return;
   list->SetDraggable(false);
   list->itemRenderer = [](int i, gui::GObject* row) { MarkSortRowEnds(i, kAchievementSortCount, row); };
   list->SetNumItems(kAchievementSortCount);
 }
 
+const ViewBindings<UIComBoxAchievementSort>& UIComBoxAchievementSort::Bindings() {
+  static const auto b =
+      ViewBindings<UIComBoxAchievementSort>().Theme().Child(&UIComBoxAchievementSort::imgBG, "imgBG");
+  return b;
+}
+
 void UIComBoxAchievementSort::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComboBox::ConstructFromXML(xml);
-  BindTheme();
-  imgBG = GetChild<gui::GObject>("imgBG");
+  Bindings().Bind(*this);
   // The box installs its own renderer on the drop-down's list (the texts); the ends
   // are marked after it, with the box's item count.
   if (gui::GList* l = list()) {
@@ -114,16 +155,22 @@ int UIAchievementRender::StateOf(const AchievementTask& task, bool isReceive) {
   return task.IsComplete() ? 0 : 1;
 }
 
+const ViewBindings<UIAchievementRender>& UIAchievementRender::Bindings() {
+  static const auto b = ViewBindings<UIAchievementRender>()
+                            .Controller(&UIAchievementRender::ctrlState, "ctrlState", {"0", "1", "2"})
+                            .Child(&UIAchievementRender::txtAchName, "txtAchName")
+                            .Child(&UIAchievementRender::txtAcheDesc, "txtAcheDesc")
+                            .Child(&UIAchievementRender::txtCheck, "txtCheck")
+                            .Child(&UIAchievementRender::txtGold, "txtGold")
+                            .Child(&UIAchievementRender::txtAchPoint, "txtAchPoint")
+                            .Child(&UIAchievementRender::btnReceive, "btnReceive")
+                            .Theme();
+  return b;
+}
+
 void UIAchievementRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  txtAchName = GetChild<gui::GTextField>("txtAchName");
-  txtAcheDesc = GetChild<gui::GTextField>("txtAcheDesc");
-  txtCheck = GetChild<gui::GTextField>("txtCheck");
-  txtGold = GetChild<gui::GTextField>("txtGold");
-  txtAchPoint = GetChild<gui::GTextField>("txtAchPoint");
-  btnReceive = GetChild<UIBtnReceive>("btnReceive");
-  BindTheme();
+  Bindings().Bind(*this);
   // Rows are reused for other tasks: the handler reads the task shown at the click.
   if (btnReceive) btnReceive->onClick.Add([this] { OnReceiveClick(); });
 }
@@ -174,15 +221,21 @@ void UIAchievementRender::OnReceiveClick() {
   }
 }
 
+const ViewBindings<UIAchievementFrame>& UIAchievementFrame::Bindings() {
+  static const auto b = ViewBindings<UIAchievementFrame>()
+                            .Child(&UIAchievementFrame::lstAchievement, "lstAchievement")
+                            .Child(&UIAchievementFrame::comboxSort, "comboxSort")
+                            .Child(&UIAchievementFrame::txtPoint, "txtPoint")
+                            .Child(&UIAchievementFrame::btnBack, "btnBack")
+                            .Child(&UIAchievementFrame::btnShare, "btnShare")
+                            .Theme();
+  return b;
+}
+
 void UIAchievementFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  lstAchievement = GetChild<gui::GList>("lstAchievement");
-  comboxSort = GetChild<UIComBoxAchievementSort>("comboxSort");
+  Bindings().Bind(*this);
   _comboBox = comboxSort;
-  txtPoint = GetChild<gui::GTextField>("txtPoint");
-  btnBack = GetChild<gui::GButton>("btnBack");
-  btnShare = GetChild<gui::GButton>("btnShare");
-  BindTheme();
 
   if (_comboBox) {
     std::vector<std::string> names;
@@ -240,12 +293,18 @@ void UIAchievementFrame::HandleDispose() {
 
 // ---- coin flight
 
+const ViewBindings<UIAchievementRewardMoveFrame>& UIAchievementRewardMoveFrame::Bindings() {
+  static const auto b = ViewBindings<UIAchievementRewardMoveFrame>()
+                            .Transition(&UIAchievementRewardMoveFrame::coin_anim, "coin_anim")
+                            .Child(&UIAchievementRewardMoveFrame::icon1, "icon1")
+                            .Child(&UIAchievementRewardMoveFrame::icon2, "icon2")
+                            .Child(&UIAchievementRewardMoveFrame::icon3, "icon3");
+  return b;
+}
+
 void UIAchievementRewardMoveFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  coin_anim = GetTransition("coin_anim");
-  icon1 = GetChild<gui::GObject>("icon1");
-  icon2 = GetChild<gui::GObject>("icon2");
-  icon3 = GetChild<gui::GObject>("icon3");
+  Bindings().Bind(*this);
 }
 
 // ---- binders
@@ -271,33 +330,16 @@ void BindAchievementCommonViews() { detail::BindView<UIAchievementRewardMoveFram
 
 void DeclareRewardBindings() {
   using detail::DeclareView;
-  using detail::ThemeController;
-  DeclareView<UIBtnDayReward>({ThemeController(), Binding::Controller("rewardState", {"received", "unreceived"}),
-                               Binding::Child<gui::GTextField>("txtDay"),
-                               Binding::Child<gui::GTextField>("txtRewardNum")});
-  DeclareView<UIBtnDouble>({ThemeController(), Binding::Transition("liugaung")});
-  std::vector<Binding> seven{ThemeController(), Binding::Child<gui::GButton>("btnObtain"),
-                             Binding::Child<UIBtnDouble>("btnDouble"), Binding::Child<gui::GComponent>("frame")};
-  for (int i = 1; i <= UISevenDayReward::kDays; ++i)
-    seven.push_back(Binding::Child<UIBtnDayReward>("btnDay" + std::to_string(i)));
-  DeclareView<UISevenDayReward>(seven);
-
-  DeclareView<UIBtnReceive>({Binding::Controller("ctrlState", {"0", "1"})});
-  DeclareView<UIComBoxAchievementSort_item>({ThemeController(), Binding::Controller("ctrlState", {"0", "1", "2"})});
-  DeclareView<UIComBoxAchievementSort_popup>({ThemeController(), Binding::Child<gui::GList>("list")});
-  DeclareView<UIComBoxAchievementSort>({ThemeController(), Binding::Child<gui::GObject>("imgBG")});
-  DeclareView<UIAchievementRender>(
-      {ThemeController(), Binding::Controller("ctrlState", {"0", "1", "2"}),
-       Binding::Child<gui::GTextField>("txtAchName"), Binding::Child<gui::GTextField>("txtAcheDesc"),
-       Binding::Child<gui::GTextField>("txtCheck"), Binding::Child<gui::GTextField>("txtGold"),
-       Binding::Child<gui::GTextField>("txtAchPoint"), Binding::Child<UIBtnReceive>("btnReceive")});
-  DeclareView<UIAchievementFrame>({ThemeController(), Binding::Child<gui::GList>("lstAchievement"),
-                                   Binding::Child<UIComBoxAchievementSort>("comboxSort"),
-                                   Binding::Child<gui::GTextField>("txtPoint"), Binding::Child<gui::GButton>("btnBack"),
-                                   Binding::Child<gui::GButton>("btnShare")});
-  DeclareView<UIAchievementRewardMoveFrame>({Binding::Transition("coin_anim"), Binding::Child<gui::GObject>("icon1"),
-                                             Binding::Child<gui::GObject>("icon2"),
-                                             Binding::Child<gui::GObject>("icon3")});
+  DeclareView<UIBtnDayReward>();
+  DeclareView<UIBtnDouble>();
+  DeclareView<UISevenDayReward>();
+  DeclareView<UIBtnReceive>();
+  DeclareView<UIComBoxAchievementSort_item>();
+  DeclareView<UIComBoxAchievementSort_popup>();
+  DeclareView<UIComBoxAchievementSort>();
+  DeclareView<UIAchievementRender>();
+  DeclareView<UIAchievementFrame>();
+  DeclareView<UIAchievementRewardMoveFrame>();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
 #include "ui/Common/common_views.h"
+#include "ui/Common/view_binding.h"
 
 namespace gui {
 class GList;
@@ -29,6 +30,7 @@ class UIBtnDayReward : public gui::GButton {
   static std::shared_ptr<UIBtnDayReward> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBtnDayReward>(URL);
   }
+  static const ViewBindings<UIBtnDayReward>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* rewardState = nullptr;
   gui::Controller* ctrlTheme = nullptr;
@@ -40,6 +42,7 @@ class UIBtnDouble : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Lobby/BtnDouble";
   static std::shared_ptr<UIBtnDouble> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnDouble>(URL); }
+  static const ViewBindings<UIBtnDouble>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   gui::Transition* liugaung = nullptr;
@@ -52,6 +55,7 @@ class UISevenDayReward : public gui::GComponent {
   static std::shared_ptr<UISevenDayReward> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UISevenDayReward>(URL);
   }
+  static const ViewBindings<UISevenDayReward>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlTheme = nullptr;
   std::array<UIBtnDayReward*, kDays> btnDays{};  // btnDay1 ... btnDay7
@@ -67,6 +71,7 @@ class UIBtnReceive : public gui::GButton {
  public:
   static constexpr const char* URL = "ui://Lobby/BtnReceive";
   static std::shared_ptr<UIBtnReceive> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIBtnReceive>(URL); }
+  static const ViewBindings<UIBtnReceive>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
 };
@@ -78,6 +83,7 @@ class UIComBoxAchievementSort_item : public ThemedView<gui::GButton> {
   static std::shared_ptr<UIComBoxAchievementSort_item> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIComBoxAchievementSort_item>(URL);
   }
+  static const ViewBindings<UIComBoxAchievementSort_item>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
 };
@@ -92,6 +98,7 @@ class UIComBoxAchievementSort_popup : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIComBoxAchievementSort_popup> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIComBoxAchievementSort_popup>(URL);
   }
+  static const ViewBindings<UIComBoxAchievementSort_popup>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GList* list = nullptr;
 };
@@ -104,6 +111,7 @@ class UIComBoxAchievementSort : public ThemedView<gui::GComboBox> {
   static std::shared_ptr<UIComBoxAchievementSort> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIComBoxAchievementSort>(URL);
   }
+  static const ViewBindings<UIComBoxAchievementSort>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GObject* imgBG = nullptr;
 };
@@ -116,6 +124,7 @@ class UIAchievementRender : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIAchievementRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIAchievementRender>(URL);
   }
+  static const ViewBindings<UIAchievementRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   // Shows the task (state, texts); null shows an empty row.
   void Show(AchievementTask* task, bool isReceive);
@@ -141,6 +150,7 @@ class UIAchievementFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIAchievementFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIAchievementFrame>(URL);
   }
+  static const ViewBindings<UIAchievementFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   // The point total, the item count and the rows again.
   void Refresh();
@@ -168,6 +178,7 @@ class UIAchievementRewardMoveFrame : public gui::GComponent {
   static std::shared_ptr<UIAchievementRewardMoveFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIAchievementRewardMoveFrame>(URL);
   }
+  static const ViewBindings<UIAchievementRewardMoveFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Transition* coin_anim = nullptr;
   gui::GObject* icon1 = nullptr;

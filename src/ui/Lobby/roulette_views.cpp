@@ -10,41 +10,78 @@
 
 namespace game {
 
+const ViewBindings<UIRouletteItemBase>& UIRouletteItemBase::Bindings() {
+  static const auto b = ViewBindings<UIRouletteItemBase>()
+                            .Controller(&UIRouletteItemBase::ctrlRewardType, "ctrlRewardType", {"coin", "tip", "none"})
+                            .Child(&UIRouletteItemBase::txtReward, "txtReward")
+                            .Theme();
+  return b;
+}
+
 void UIRouletteItemBase::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlRewardType = GetController("ctrlRewardType");
-  txtReward = GetChild<gui::GTextField>("txtReward");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIRouletteItemsBase>& UIRouletteItemsBase::Bindings() {
+  static const auto b = [] {
+    ViewBindings<UIRouletteItemsBase> items;
+    for (size_t i = 0; i < kSlots; ++i)
+      std::move(items).Child(&UIRouletteItemsBase::frmItems, i, "frmItem" + std::to_string(i + 1));
+    return std::move(items).Theme();
+  }();
+  return b;
 }
 
 void UIRouletteItemsBase::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  for (size_t i = 0; i < frmItems.size(); ++i)
-    frmItems[i] = GetChild<UIRouletteItemBase>("frmItem" + std::to_string(i + 1));
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIRouletteBtn>& UIRouletteBtn::Bindings() {
+  static const auto b =
+      ViewBindings<UIRouletteBtn>().Controller(&UIRouletteBtn::ctrlShowIcon, "ctrlShowIcon").Theme();
+  return b;
 }
 
 void UIRouletteBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlShowIcon = GetController("ctrlShowIcon");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIRouletteRewardBtn>& UIRouletteRewardBtn::Bindings() {
+  static const auto b =
+      ViewBindings<UIRouletteRewardBtn>().Controller(&UIRouletteRewardBtn::ctrlShowIcon, "ctrlShowIcon").Theme();
+  return b;
 }
 
 void UIRouletteRewardBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlShowIcon = GetController("ctrlShowIcon");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIRouletteFrameBase>& UIRouletteFrameBase::WheelBindings(bool buttons) {
+  auto make = [](bool withButtons) {
+    auto b = ViewBindings<UIRouletteFrameBase>()
+                 .Controller(&UIRouletteFrameBase::ctrlRewardRouletteCount, "ctrlRewardRouletteCount")
+                 .Child(&UIRouletteFrameBase::frmItems, "frmItems")
+                 .ExpectTransition("rotate_star");
+    // Found quietly by Spin and LandingOf.
+    for (size_t i = 1; i <= UIRouletteItemsBase::kSlots; ++i)
+      std::move(b).ExpectTransition("rotate_over" + std::to_string(i));
+    if (withButtons)
+      std::move(b)
+          .Child(&UIRouletteFrameBase::btnBack, "btnBack")
+          .Child(&UIRouletteFrameBase::btnStartRoulette, "btnStartRoulette");
+    return std::move(b).Theme();
+  };
+  static const auto with = make(true), without = make(false);
+  return buttons ? with : without;
 }
 
 void UIRouletteFrameBase::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlRewardRouletteCount = GetController("ctrlRewardRouletteCount");
-  frmItems = GetChild<UIRouletteItemsBase>("frmItems");
-  if (HasButtons()) {
-    btnBack = GetChild<gui::GButton>("btnBack");
-    btnStartRoulette = GetChild<UIRouletteBtn>("btnStartRoulette");
-  }
-  BindTheme();
+  WheelBindings(HasButtons()).Bind(*this);
 }
 
 // Looked up quietly: the window decides what a missing one means.
@@ -54,21 +91,33 @@ gui::Transition* UIRouletteFrameBase::LandingOf(int slot) const {
   return FindTransition("rotate_over" + std::to_string(slot + 1));
 }
 
+const ViewBindings<UIRouletteRewardFrame>& UIRouletteRewardFrame::Bindings() {
+  static const auto b = ViewBindings<UIRouletteRewardFrame>()
+                            .Controller(&UIRouletteRewardFrame::ctrlRewardType, "ctrlRewardType")
+                            .Child(&UIRouletteRewardFrame::btnReward, "btnReward")
+                            .Child(&UIRouletteRewardFrame::frame, "frame")
+                            .Theme();
+  return b;
+}
+
 void UIRouletteRewardFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlRewardType = GetController("ctrlRewardType");
-  btnReward = GetChild<UIRouletteRewardBtn>("btnReward");
-  frame = GetChild<gui::GComponent>("frame");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIRouletteEntranceBtn>& UIRouletteEntranceBtn::Bindings() {
+  static const auto b = ViewBindings<UIRouletteEntranceBtn>()
+                            .Controller(&UIRouletteEntranceBtn::ctrlTheme, "ctrlTheme", detail::ThemePages())
+                            .Child(&UIRouletteEntranceBtn::imgBox, "imgBox")
+                            .Transition(&UIRouletteEntranceBtn::tFadeOut, "tFadeOut")
+                            .Transition(&UIRouletteEntranceBtn::tFadeIn, "tFadeIn")
+                            .Transition(&UIRouletteEntranceBtn::tIdle, "tIdle");
+  return b;
 }
 
 void UIRouletteEntranceBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  imgBox = GetChild<gui::GLoader>("imgBox");
-  tFadeOut = GetTransition("tFadeOut");
-  tFadeIn = GetTransition("tFadeIn");
-  tIdle = GetTransition("tIdle");
+  Bindings().Bind(*this);
 }
 
 void BindRouletteLobbyViews() {
@@ -89,53 +138,21 @@ void BindRouletteLobbyViews() {
 
 void BindRouletteCommonViews() { detail::BindView<UIRouletteEntranceBtn>(); }
 
-namespace {
-
-std::vector<gui::Binding> SlotBindings() {
-  return {detail::ThemeController(), gui::Binding::Controller("ctrlRewardType", {"coin", "tip", "none"}),
-          gui::Binding::Child<gui::GTextField>("txtReward")};
-}
-
-std::vector<gui::Binding> ItemsBindings() {
-  std::vector<gui::Binding> b{detail::ThemeController()};
-  for (int i = 1; i <= 6; ++i) b.push_back(gui::Binding::Child<UIRouletteItemBase>("frmItem" + std::to_string(i)));
-  return b;
-}
-
-std::vector<gui::Binding> WheelBindings(bool buttons) {
-  std::vector<gui::Binding> b{detail::ThemeController(), gui::Binding::Controller("ctrlRewardRouletteCount"),
-                              gui::Binding::Child<UIRouletteItemsBase>("frmItems"),
-                              gui::Binding::Transition("rotate_star")};
-  for (int i = 1; i <= 6; ++i) b.push_back(gui::Binding::Transition("rotate_over" + std::to_string(i)));
-  if (buttons) {
-    b.push_back(gui::Binding::Child<gui::GButton>("btnBack"));
-    b.push_back(gui::Binding::Child<UIRouletteBtn>("btnStartRoulette"));
-  }
-  return b;
-}
-
-}  // namespace
-
 void DeclareRouletteBindings() {
-  using gui::Binding;
   using namespace detail;
-  DeclareView<UIRouletteItem>(SlotBindings());
-  DeclareView<UIRoulette2Item>(SlotBindings());
-  DeclareView<UIRoulette3Item>(SlotBindings());
-  DeclareView<UIRouletteItems>(ItemsBindings());
-  DeclareView<UIRoulette2Items>(ItemsBindings());
-  DeclareView<UIRoulette3Items>(ItemsBindings());
-  DeclareView<UIRouletteBtn>({ThemeController(), Binding::Controller("ctrlShowIcon")});
-  DeclareView<UIRouletteRewardBtn>({ThemeController(), Binding::Controller("ctrlShowIcon")});
-  DeclareView<UIRouletteFrame>(WheelBindings(true));
-  DeclareView<UIRoulette2Frame>(WheelBindings(true));
-  DeclareView<UIRoulette3Frame>(WheelBindings(false));
-  DeclareView<UIRouletteRewardFrame>({ThemeController(), Binding::Controller("ctrlRewardType"),
-                                      Binding::Child<UIRouletteRewardBtn>("btnReward"),
-                                      Binding::Child<gui::GComponent>("frame")});
-  DeclareView<UIRouletteEntranceBtn>({Binding::Controller("ctrlTheme", ThemePages()), Binding::Child<gui::GLoader>("imgBox"),
-                                      Binding::Transition("tFadeOut"), Binding::Transition("tFadeIn"),
-                                      Binding::Transition("tIdle")});
+  DeclareView<UIRouletteItem>();
+  DeclareView<UIRoulette2Item>();
+  DeclareView<UIRoulette3Item>();
+  DeclareView<UIRouletteItems>();
+  DeclareView<UIRoulette2Items>();
+  DeclareView<UIRoulette3Items>();
+  DeclareView<UIRouletteBtn>();
+  DeclareView<UIRouletteRewardBtn>();
+  DeclareView<UIRouletteFrame>();
+  DeclareView<UIRoulette2Frame>();
+  DeclareView<UIRoulette3Frame>();
+  DeclareView<UIRouletteRewardFrame>();
+  DeclareView<UIRouletteEntranceBtn>();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
 #include "ui/Common/common_views.h"
+#include "ui/Common/view_binding.h"
 
 namespace gui {
 class GLoader;
@@ -20,6 +21,7 @@ namespace game {
 
 class UIRouletteItemBase : public ThemedView<gui::GComponent> {
  public:
+  static const ViewBindings<UIRouletteItemBase>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlRewardType = nullptr;
   gui::GTextField* txtReward = nullptr;
@@ -49,8 +51,10 @@ class UIRoulette3Item : public UIRouletteItemBase {
 
 class UIRouletteItemsBase : public ThemedView<gui::GComponent> {
  public:
+  static const ViewBindings<UIRouletteItemsBase>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
-  std::array<UIRouletteItemBase*, 6> frmItems{};  // frmItem1 ... frmItem6
+  static constexpr size_t kSlots = 6;
+  std::array<UIRouletteItemBase*, kSlots> frmItems{};  // frmItem1 ... frmItem6
 };
 
 class UIRouletteItems : public UIRouletteItemsBase {
@@ -82,6 +86,7 @@ class UIRouletteBtn : public ThemedView<gui::GButton> {
  public:
   static constexpr const char* URL = "ui://Lobby/RouletteBtn";
   static std::shared_ptr<UIRouletteBtn> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIRouletteBtn>(URL); }
+  static const ViewBindings<UIRouletteBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlShowIcon = nullptr;
 };
@@ -92,6 +97,7 @@ class UIRouletteRewardBtn : public ThemedView<gui::GButton> {
   static std::shared_ptr<UIRouletteRewardBtn> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIRouletteRewardBtn>(URL);
   }
+  static const ViewBindings<UIRouletteRewardBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlShowIcon = nullptr;
 };
@@ -102,6 +108,9 @@ class UIRouletteRewardBtn : public ThemedView<gui::GButton> {
 // ("rotate_over1" ... "rotate_over6"), the extra-spin page and the slots.
 class UIRouletteFrameBase : public ThemedView<gui::GComponent> {
  public:
+  // The wheel's parts; `buttons`: with btnBack and btnStartRoulette.
+  static const ViewBindings<UIRouletteFrameBase>& WheelBindings(bool buttons);
+  static const ViewBindings<UIRouletteFrameBase>& Bindings() { return WheelBindings(true); }
   void ConstructFromXML(const pugi::xml_node& xml) override;
   // The landing of slot `slot` (from 0), or null when the view has none.
   gui::Transition* LandingOf(int slot) const;
@@ -137,6 +146,7 @@ class UIRoulette3Frame : public UIRouletteFrameBase {
   static std::shared_ptr<UIRoulette3Frame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIRoulette3Frame>(URL);
   }
+  static const ViewBindings<UIRouletteFrameBase>& Bindings() { return WheelBindings(false); }
 
  protected:
   bool HasButtons() const override { return false; }
@@ -149,6 +159,7 @@ class UIRouletteRewardFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIRouletteRewardFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIRouletteRewardFrame>(URL);
   }
+  static const ViewBindings<UIRouletteRewardFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlRewardType = nullptr;
   UIRouletteRewardBtn* btnReward = nullptr;
@@ -163,6 +174,7 @@ class UIRouletteEntranceBtn : public gui::GButton {
   static std::shared_ptr<UIRouletteEntranceBtn> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIRouletteEntranceBtn>(URL);
   }
+  static const ViewBindings<UIRouletteEntranceBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   void InitControl() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/sound/sound_paths.h"
 #include "framework/sound/sound_tool.h"
@@ -20,7 +21,6 @@
 
 namespace game {
 
-using gui::Binding;
 
 namespace {
 
@@ -39,24 +39,49 @@ void SelectIndex(gui::Controller* ctrl, int index) {
   if (ctrl && index >= 0 && index < ctrl->pageCount()) ctrl->SetSelectedIndex(index);
 }
 
+// One page per game value, in value order.
+std::vector<std::string> GamePages() {
+  return {"UNNAMED_0",      "ONE_LINE",    "COLOR_FILL",     "PLUMBER",       "MAZE_DASH",
+          "TANGRAM",        "TANGRAM_SHAPES", "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW",
+          "BLOCK",          "FLOW_EXTEND", "SUDOKU",         "FILL_ONE_LINE", "ESCAPE",
+          "WEAVE_LINE",     "ONE_LINE_CURVE", "UNNAMED_17",   "MOONIE",        "UNNAMED_19",
+          "UNNAMED_20",     "UNNAMED_21",  "FOLDING_BLOCKS"};
+}
+std::vector<std::string> TierPages() {
+  return {"EASY",    "NORMAL", "HARD",   "ELITE",  "ELITE2", "EXPERT", "EXPERT2", "MASTER",
+          "MASTER2", "MODE10", "MODE11", "MODE12", "MODE13", "MODE14", "MODE15"};
+}
+std::vector<std::string> CellStatePages() { return {"LOCK", "FIRST", "PASS", "ADD_BRAIN"}; }
+
 }  // namespace
 
 // ---- one cell
 
+const ViewBindings<UIStageRender>& UIStageRender::Bindings() {
+  static const auto b = [] {
+    // The game pages, then the locked and the next stage's.
+    std::vector<std::string> colours = GamePages();
+    colours.insert(colours.end(), {"LOCKED", "NEXT"});
+    return ViewBindings<UIStageRender>()
+        .Controller(&UIStageRender::ctrlState, "ctrlState", CellStatePages())
+        .Controller(&UIStageRender::ctrlColor, "ctrlColor", std::move(colours))
+        .Child(&UIStageRender::imgShadow, "imgShadow")
+        .Child(&UIStageRender::imgBg, "imgBg")
+        .Child(&UIStageRender::lblStage, "lblStage")
+        .Transition(&UIStageRender::t0, "t0")
+        .Transition(&UIStageRender::t1, "t1")
+        .Transition(&UIStageRender::t2, "t2")
+        .Transition(&UIStageRender::t3, "t3")
+        .Theme();
+  }();
+  return b;
+}
+
 void UIStageRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
   SetNoSound();
-  ctrlState = GetController("ctrlState");
-  ctrlColor = GetController("ctrlColor");
-  imgShadow = GetChild<gui::GImage>("imgShadow");
-  imgBg = GetChild<gui::GImage>("imgBg");
-  lblStage = GetChild<gui::GTextField>("lblStage");
-  t0 = GetTransition("t0");
-  t1 = GetTransition("t1");
-  t2 = GetTransition("t2");
-  t3 = GetTransition("t3");
+  Bindings().Bind(*this);
   clickToken_ = onClick.Add([this] { OnStageClick(); });
-  BindTheme();
 }
 
 void UIStageRender::InitStage(GameMode mode, int stage) {
@@ -117,17 +142,23 @@ void UIStageRender::HandleDispose() {
 
 // ---- one page
 
+const ViewBindings<UIStageListRender>& UIStageListRender::Bindings() {
+  static const auto b = ViewBindings<UIStageListRender>()
+                            .Controller(&UIStageListRender::ctrlShowUnlock, "ctrlShowUnlock", {"0", "1"})
+                            .Child(&UIStageListRender::lstStage, "lstStage")
+                            .Child(&UIStageListRender::btnUnlock, "btnUnlock")
+                            .Theme();
+  return b;
+}
+
 void UIStageListRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlShowUnlock = GetController("ctrlShowUnlock");
-  lstStage = GetChild<gui::GList>("lstStage");
-  btnUnlock = GetChild<UIBtnCommon>("btnUnlock");
+  Bindings().Bind(*this);
   if (lstStage) {
     lstStage->itemRenderer = [this](int index, gui::GObject* cell) { OnStageRender(index, cell); };
     lstStage->SetDraggable(false);
   }
   if (btnUnlock) clickToken_ = btnUnlock->onClick.Add([this] { OnUnlockBtnClick(); });
-  BindTheme();
 }
 
 void UIStageListRender::InitInfo(GameMode mode) {
@@ -178,9 +209,14 @@ void UIStageListRender::HandleDispose() {
 
 // ---- the page holder
 
+const ViewBindings<UIStageListHolder>& UIStageListHolder::Bindings() {
+  static const auto b = ViewBindings<UIStageListHolder>().Child(&UIStageListHolder::lstStage, "lstStage");
+  return b;
+}
+
 void UIStageListHolder::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  lstStage = GetChild<gui::GList>("lstStage");
+  Bindings().Bind(*this);
   if (lstStage) lstStage->itemRenderer = [this](int index, gui::GObject* page) { OnRenderStages(index, page); };
 }
 
@@ -223,30 +259,57 @@ void UIStageListHolder::HandleDispose() {
   gui::GComponent::HandleDispose();
 }
 
+const ViewBindings<UIGameStageFrame>& UIGameStageFrame::Bindings() {
+  static const auto b = ViewBindings<UIGameStageFrame>()
+                            .Child(&UIGameStageFrame::holderStages, "holderStages")
+                            .Child(&UIGameStageFrame::comTitle, "comTitle")
+                            // The window reaches the pages and the back button through these.
+                            .Expect<gui::GList>("holderStages.lstStage")
+                            .Expect<gui::GButton>("comTitle.btnBack")
+                            .Theme();
+  return b;
+}
+
 void UIGameStageFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  holderStages = GetChild<UIStageListHolder>("holderStages");
-  comTitle = GetChild<UILobbyTitleCom>("comTitle");
-  BindTheme();
+  Bindings().Bind(*this);
 }
 
 // ---- plain stage views
 
+const ViewBindings<UIStageLevelIcon>& UIStageLevelIcon::Bindings() {
+  static const auto b =
+      ViewBindings<UIStageLevelIcon>().Controller(&UIStageLevelIcon::ctrlState, "ctrlState", GamePages());
+  return b;
+}
+
 void UIStageLevelIcon::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIStageLevelTipCom>& UIStageLevelTipCom::Bindings() {
+  static const auto b = ViewBindings<UIStageLevelTipCom>()
+                            .Controller(&UIStageLevelTipCom::ctrlSltLv, "ctrlSltLv", TierPages())
+                            .Child(&UIStageLevelTipCom::comGameName, "comGameName");
+  return b;
 }
 
 void UIStageLevelTipCom::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlSltLv = GetController("ctrlSltLv");
-  comGameName = GetChild<UIStageLevelIcon>("comGameName");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIStageLevelTipComHolder>& UIStageLevelTipComHolder::Bindings() {
+  static const auto b = ViewBindings<UIStageLevelTipComHolder>()
+                            .Controller(&UIStageLevelTipComHolder::ctrlState, "ctrlState", TierPages())
+                            .Child(&UIStageLevelTipComHolder::comLv, "comLv");
+  return b;
 }
 
 void UIStageLevelTipComHolder::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  comLv = GetChild<UIStageLevelTipCom>("comLv");
+  Bindings().Bind(*this);
 }
 
 void UIStageLevelTipComHolder::InitCom(int maxLevel, int name) {
@@ -262,30 +325,47 @@ void UIStageLevelTipComHolder::SltLevel(int lv) {
   if (c && c->pageCount() > 0) c->SetSelectedIndex(std::clamp(lv - 1, 0, c->pageCount() - 1));
 }
 
+const ViewBindings<UIStageRenderAniTmp>& UIStageRenderAniTmp::Bindings() {
+  static const auto b = ViewBindings<UIStageRenderAniTmp>()
+                            .Controller(&UIStageRenderAniTmp::ctrlState, "ctrlState", CellStatePages())
+                            .Controller(&UIStageRenderAniTmp::ctrlFirst, "ctrlFirst", {"0", "1"})
+                            .Child(&UIStageRenderAniTmp::bgFirst, "bgFirst")
+                            .Child(&UIStageRenderAniTmp::imgBg, "imgBg")
+                            .Child(&UIStageRenderAniTmp::lblStage, "lblStage")
+                            .Transition(&UIStageRenderAniTmp::aniIn1, "aniIn1")
+                            .Transition(&UIStageRenderAniTmp::aniIn2, "aniIn2")
+                            .Transition(&UIStageRenderAniTmp::aniIn3, "aniIn3")
+                            .Transition(&UIStageRenderAniTmp::aniOut, "aniOut");
+  return b;
+}
+
 void UIStageRenderAniTmp::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  ctrlFirst = GetController("ctrlFirst");
-  bgFirst = GetChild<gui::GLoader>("bgFirst");
-  imgBg = GetChild<gui::GLoader>("imgBg");
-  lblStage = GetChild<gui::GTextField>("lblStage");
-  aniIn1 = GetTransition("aniIn1");
-  aniIn2 = GetTransition("aniIn2");
-  aniIn3 = GetTransition("aniIn3");
-  aniOut = GetTransition("aniOut");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIStarBar>& UIStarBar::Bindings() {
+  static const auto b = ViewBindings<UIStarBar>()
+                            .Controller(&UIStarBar::ctrlState, "ctrlState", {"0", "1", "2", "3"})
+                            .Child(&UIStarBar::imgStar1, "imgStar1")
+                            .Child(&UIStarBar::imgStar2, "imgStar2")
+                            .Child(&UIStarBar::imgStar3, "imgStar3");
+  return b;
 }
 
 void UIStarBar::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlState = GetController("ctrlState");
-  imgStar1 = GetChild<gui::GImage>("imgStar1");
-  imgStar2 = GetChild<gui::GImage>("imgStar2");
-  imgStar3 = GetChild<gui::GImage>("imgStar3");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIStarCom>& UIStarCom::Bindings() {
+  static const auto b = ViewBindings<UIStarCom>().Child(&UIStarCom::lblStar, "lblStar");
+  return b;
 }
 
 void UIStarCom::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  lblStar = GetChild<gui::GTextField>("lblStar");
+  Bindings().Bind(*this);
 }
 
 namespace detail {
@@ -304,39 +384,16 @@ void BindStageViews() {
 }
 
 void DeclareStageViewBindings() {
-  std::vector<std::string> games{"UNNAMED_0",      "ONE_LINE",    "COLOR_FILL",     "PLUMBER",       "MAZE_DASH",
-                                 "TANGRAM",        "TANGRAM_SHAPES", "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW",
-                                 "BLOCK",          "FLOW_EXTEND", "SUDOKU",         "FILL_ONE_LINE", "ESCAPE",
-                                 "WEAVE_LINE",     "ONE_LINE_CURVE", "UNNAMED_17",   "MOONIE",        "UNNAMED_19",
-                                 "UNNAMED_20",     "UNNAMED_21",  "FOLDING_BLOCKS"};
-  std::vector<std::string> colours = games;
-  colours.insert(colours.end(), {"LOCKED", "NEXT"});
-  const std::vector<std::string> tiers{"EASY",   "NORMAL", "HARD",   "ELITE",  "ELITE2", "EXPERT", "EXPERT2", "MASTER",
-                                       "MASTER2", "MODE10", "MODE11", "MODE12", "MODE13", "MODE14", "MODE15"};
-  const std::vector<std::string> cellStates{"LOCK", "FIRST", "PASS", "ADD_BRAIN"};
-  DeclareView<UIGameStageFrame>({ThemeController(), Binding::Child<UIStageListHolder>("holderStages"),
-                                 Binding::Child<UILobbyTitleCom>("comTitle")});
-  DeclareView<UIStageListHolder>({Binding::Child<gui::GList>("lstStage")});
-  DeclareView<UIStageListRender>({ThemeController(), Binding::Controller("ctrlShowUnlock", {"0", "1"}),
-                                  Binding::Child<gui::GList>("lstStage"), Binding::Child<UIBtnCommon>("btnUnlock")});
-  DeclareView<UIStageRender>({ThemeController(), Binding::Controller("ctrlState", cellStates),
-                              Binding::Controller("ctrlColor", colours), Binding::Child<gui::GImage>("imgShadow"),
-                              Binding::Child<gui::GImage>("imgBg"), Binding::Child<gui::GTextField>("lblStage"),
-                              Binding::Transition("t0"), Binding::Transition("t1"), Binding::Transition("t2"),
-                              Binding::Transition("t3")});
-  DeclareView<UIStageLevelIcon>({Binding::Controller("ctrlState", games)});
-  DeclareView<UIStageLevelTipCom>(
-      {Binding::Controller("ctrlSltLv", tiers), Binding::Child<UIStageLevelIcon>("comGameName")});
-  DeclareView<UIStageLevelTipComHolder>(
-      {Binding::Controller("ctrlState", tiers), Binding::Child<UIStageLevelTipCom>("comLv")});
-  DeclareView<UIStageRenderAniTmp>(
-      {Binding::Controller("ctrlState", cellStates), Binding::Controller("ctrlFirst", {"0", "1"}),
-       Binding::Child<gui::GLoader>("bgFirst"), Binding::Child<gui::GLoader>("imgBg"),
-       Binding::Child<gui::GTextField>("lblStage"), Binding::Transition("aniIn1"), Binding::Transition("aniIn2"),
-       Binding::Transition("aniIn3"), Binding::Transition("aniOut")});
-  DeclareView<UIStarBar>({Binding::Controller("ctrlState", {"0", "1", "2", "3"}), Binding::Child<gui::GImage>("imgStar1"),
-                          Binding::Child<gui::GImage>("imgStar2"), Binding::Child<gui::GImage>("imgStar3")});
-  DeclareView<UIStarCom>({Binding::Child<gui::GTextField>("lblStar")});
+  DeclareView<UIGameStageFrame>();
+  DeclareView<UIStageListHolder>();
+  DeclareView<UIStageListRender>();
+  DeclareView<UIStageRender>();
+  DeclareView<UIStageLevelIcon>();
+  DeclareView<UIStageLevelTipCom>();
+  DeclareView<UIStageLevelTipComHolder>();
+  DeclareView<UIStageRenderAniTmp>();
+  DeclareView<UIStarBar>();
+  DeclareView<UIStarCom>();
 }
 
 }  // namespace detail

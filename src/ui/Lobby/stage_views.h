@@ -9,6 +9,7 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
 #include "ui/Common/common_views.h"
+#include "ui/Common/view_binding.h"
 #include "ui/Lobby/mode_views.h"
 
 namespace gui {
@@ -33,6 +34,7 @@ class UIStageRender : public ThemedView<gui::GButton> {
   static std::shared_ptr<UIStageRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIStageRender>(URL);
   }
+  static const ViewBindings<UIStageRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   void InitStage(GameMode mode, int stage);
@@ -74,6 +76,7 @@ class UIStageListRender : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIStageListRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIStageListRender>(URL);
   }
+  static const ViewBindings<UIStageListRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   void InitInfo(GameMode mode);
@@ -100,6 +103,7 @@ class UIStageListHolder : public gui::GComponent {
   static std::shared_ptr<UIStageListHolder> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIStageListHolder>(URL);
   }
+  static const ViewBindings<UIStageListHolder>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // `count` tiers; the page opens on the selected tier, clamped to them (DEF and
@@ -132,6 +136,7 @@ class UIGameStageFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIGameStageFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIGameStageFrame>(URL);
   }
+  static const ViewBindings<UIGameStageFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   UIStageListHolder* holderStages = nullptr;
   UILobbyTitleCom* comTitle = nullptr;
@@ -145,6 +150,7 @@ class UIStageLevelIcon : public gui::GComponent {
   static std::shared_ptr<UIStageLevelIcon> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIStageLevelIcon>(URL);
   }
+  static const ViewBindings<UIStageLevelIcon>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
 };
@@ -155,6 +161,7 @@ class UIStageLevelTipCom : public gui::GComponent {
   static std::shared_ptr<UIStageLevelTipCom> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIStageLevelTipCom>(URL);
   }
+  static const ViewBindings<UIStageLevelTipCom>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlSltLv = nullptr;
   UIStageLevelIcon* comGameName = nullptr;
@@ -166,6 +173,7 @@ class UIStageLevelTipComHolder : public gui::GComponent {
   static std::shared_ptr<UIStageLevelTipComHolder> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIStageLevelTipComHolder>(URL);
   }
+  static const ViewBindings<UIStageLevelTipComHolder>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   // Out-of-range values are clamped to the pages.
   void InitCom(int maxLevel, int name);
@@ -180,6 +188,7 @@ class UIStageRenderAniTmp : public gui::GComponent {
   static std::shared_ptr<UIStageRenderAniTmp> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIStageRenderAniTmp>(URL);
   }
+  static const ViewBindings<UIStageRenderAniTmp>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
   gui::Controller* ctrlFirst = nullptr;
@@ -196,6 +205,7 @@ class UIStarBar : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Lobby/StarBar";
   static std::shared_ptr<UIStarBar> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIStarBar>(URL); }
+  static const ViewBindings<UIStarBar>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlState = nullptr;
   gui::GImage* imgStar1 = nullptr;
@@ -207,6 +217,7 @@ class UIStarCom : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Lobby/StarCom";
   static std::shared_ptr<UIStarCom> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIStarCom>(URL); }
+  static const ViewBindings<UIStarCom>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GTextField* lblStar = nullptr;
 };

@@ -9,16 +9,24 @@
 
 namespace game {
 
+const ViewBindings<UITopAreaFrame>& UITopAreaFrame::Bindings() {
+  static const auto b = ViewBindings<UITopAreaFrame>()
+                            .Controller(&UITopAreaFrame::ctrlShowRoulette, "ctrlShowRoulette")
+                            .Child(&UITopAreaFrame::imgBangs, "imgBangs")
+                            .Child(&UITopAreaFrame::txtLevel, "txtLevel")
+                            .Child(&UITopAreaFrame::btnMenu, "btnMenu")
+                            .Child(&UITopAreaFrame::btnBack, "btnBack")
+                            .Child(&UITopAreaFrame::btnRoulette, "btnRoulette")
+                            .Child(&UITopAreaFrame::btnNextLevel, "btnNextLevel")
+                            .Child(&UITopAreaFrame::btnMission, "btnMission")
+                            // Followed once the buttons are wired and the mission one hidden (BindTheme below).
+                            .ExpectController("ctrlTheme", detail::ThemePages());
+  return b;
+}
+
 void UITopAreaFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlShowRoulette = GetController("ctrlShowRoulette");
-  imgBangs = GetChild<gui::GGraph>("imgBangs");
-  txtLevel = GetChild<gui::GTextField>("txtLevel");
-  btnMenu = GetChild<gui::GButton>("btnMenu");
-  btnBack = GetChild<UIBtnBack>("btnBack");
-  btnRoulette = GetChild<gui::GButton>("btnRoulette");
-  btnNextLevel = GetChild<UIBtnCommon>("btnNextLevel");
-  btnMission = GetChild<gui::GButton>("btnMission");
+  Bindings().Bind(*this);
 
   onAddedToStage.AddOnce([this] { OnAddedToStage(); });
   if (btnMenu) btnMenu->onClick.Add([] { TopBar::OnMenuClick(); });
@@ -53,16 +61,7 @@ void UITopAreaFrame::HandleDispose() {
 
 void BindTopBarViews() { detail::BindView<UITopAreaFrame>(); }
 
-void DeclareTopBarBindings() {
-  using gui::Binding;
-  detail::DeclareView<UITopAreaFrame>({detail::ThemeController(), Binding::Controller("ctrlShowRoulette"),
-                                       Binding::Child<gui::GGraph>("imgBangs"),
-                                       Binding::Child<gui::GTextField>("txtLevel"),
-                                       Binding::Child<gui::GButton>("btnMenu"), Binding::Child<UIBtnBack>("btnBack"),
-                                       Binding::Child<gui::GButton>("btnRoulette"),
-                                       Binding::Child<UIBtnCommon>("btnNextLevel"),
-                                       Binding::Child<gui::GButton>("btnMission")});
-}
+void DeclareTopBarBindings() { detail::DeclareView<UITopAreaFrame>(); }
 
 void RegisterTopBarWindows() { WinTool::AddToPackage("Lobby", BindTopBarViews, {}); }
 

@@ -3,6 +3,7 @@
 
 #include "framework/core/listener_identity.h"
 #include "ui/Common/common_views.h"
+#include "ui/Common/view_binding.h"
 
 namespace gui {
 class GGraph;
@@ -20,6 +21,7 @@ class UITopAreaFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UITopAreaFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UITopAreaFrame>(URL);
   }
+  static const ViewBindings<UITopAreaFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::Controller* ctrlShowRoulette = nullptr;

@@ -16,22 +16,33 @@
 
 namespace game {
 
-using gui::Binding;
+const ViewBindings<UIOnceRewardBtn>& UIOnceRewardBtn::Bindings() {
+  static const auto b = ViewBindings<UIOnceRewardBtn>()
+                            .Controller(&UIOnceRewardBtn::ctrlReward, "ctrlReward", {"0", "1"});
+  return b;
+}
 
 void UIOnceRewardBtn::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlReward = GetController("ctrlReward");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIMissionRender>& UIMissionRender::Bindings() {
+  static const auto b = ViewBindings<UIMissionRender>()
+                            .Controller(&UIMissionRender::ctrlComplete, "ctrlComplete", {"0", "1"})
+                            .Child(&UIMissionRender::txtMissionDesc, "txtMissionDesc")
+                            .Child(&UIMissionRender::pgbMission, "pgbMission")
+                            .Expect<gui::GObject>("pgbMission.bar")
+                            .Child(&UIMissionRender::btnReward, "btnReward")
+                            .Child(&UIMissionRender::txtRewardCoin, "txtRewardCoin")
+                            .Theme();
+  return b;
 }
 
 void UIMissionRender::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlComplete = GetController("ctrlComplete");
-  txtMissionDesc = GetChild<gui::GTextField>("txtMissionDesc");
-  pgbMission = GetChild<gui::GProgressBar>("pgbMission");
-  btnReward = GetChild<UIOnceRewardBtn>("btnReward");
-  txtRewardCoin = GetChild<gui::GTextField>("txtRewardCoin");
+  Bindings().Bind(*this);
   if (btnReward) clickToken_ = btnReward->onClick.Add([this] { OnRewardBtnClick(); });
-  BindTheme();
 }
 
 void UIMissionRender::HandleDispose() {
@@ -95,11 +106,17 @@ void UIMissionRender::OnRewardBtnClick() {
   MissionManager::GoToCompleteMission(m->id);
 }
 
+const ViewBindings<UIMissionFrame>& UIMissionFrame::Bindings() {
+  static const auto b = ViewBindings<UIMissionFrame>()
+                            .Child(&UIMissionFrame::frame, "frame")
+                            .Child(&UIMissionFrame::lstMission, "lstMission")
+                            .Child(&UIMissionFrame::btnAllReward, "btnAllReward");
+  return b;
+}
+
 void UIMissionFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  frame = GetChild<gui::GComponent>("frame");
-  lstMission = GetChild<gui::GList>("lstMission");
-  btnAllReward = GetChild<gui::GButton>("btnAllReward");
+  Bindings().Bind(*this);
 }
 
 void MissionBinder::BindAll() {
@@ -111,16 +128,9 @@ void MissionBinder::BindAll() {
 
 void MissionBinder::DeclareBindings() {
   using detail::DeclareView;
-  const std::vector<std::string> onOff{"0", "1"};
-  DeclareView<UIOnceRewardBtn>({Binding::Controller("ctrlReward", onOff)});
-  DeclareView<UIMissionRender>({detail::ThemeController(), Binding::Controller("ctrlComplete", onOff),
-                                Binding::Child<gui::GTextField>("txtMissionDesc"),
-                                Binding::Child<gui::GProgressBar>("pgbMission"),
-                                Binding::Child<gui::GObject>("pgbMission.bar"),
-                                Binding::Child<UIOnceRewardBtn>("btnReward"),
-                                Binding::Child<gui::GTextField>("txtRewardCoin")});
-  DeclareView<UIMissionFrame>({Binding::Child<gui::GComponent>("frame"), Binding::Child<gui::GList>("lstMission"),
-                               Binding::Child<gui::GButton>("btnAllReward")});
+  DeclareView<UIOnceRewardBtn>();
+  DeclareView<UIMissionRender>();
+  DeclareView<UIMissionFrame>();
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ class UIOnceRewardBtn : public gui::GButton {
   static std::shared_ptr<UIOnceRewardBtn> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIOnceRewardBtn>(URL);
   }
+  static const ViewBindings<UIOnceRewardBtn>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlReward = nullptr;
 };
@@ -36,6 +37,7 @@ class UIMissionRender : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIMissionRender> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIMissionRender>(URL);
   }
+  static const ViewBindings<UIMissionRender>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // Shows the mission with that id; a row of no mission (or of one without progress) is hidden.
@@ -66,6 +68,7 @@ class UIMissionFrame : public gui::GComponent {
   static std::shared_ptr<UIMissionFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIMissionFrame>(URL);
   }
+  static const ViewBindings<UIMissionFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::GComponent* frame = nullptr;
   gui::GList* lstMission = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/gui/groot.h"
 #include "platform/gui/package.h"
 #include "platform/gui/package_checker.h"
+#include "ui/Common/view_binding.h"
 
 namespace game {
 
@@ -14,20 +15,32 @@ std::shared_ptr<UIPreloadFrame> UIPreloadFrame::CreateInstance() {
   return gui::UIPackage::CreateObject<UIPreloadFrame>("Preload", "PreloadFrame");
 }
 
+const ViewBindings<UIPreloadFrame>& UIPreloadFrame::Bindings() {
+  static const auto b = ViewBindings<UIPreloadFrame>()
+                            .Child(&UIPreloadFrame::imgBG, "imgBG");
+  return b;
+}
+
 void UIPreloadFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgBG = GetChild<gui::GLoader>("imgBG");
+  Bindings().Bind(*this);
 }
 
 std::shared_ptr<UIModalWaitingFrame> UIModalWaitingFrame::CreateInstance() {
   return gui::UIPackage::CreateObject<UIModalWaitingFrame>("Preload", "ModalWaitingFrame");
 }
 
+const ViewBindings<UIModalWaitingFrame>& UIModalWaitingFrame::Bindings() {
+  static const auto b = ViewBindings<UIModalWaitingFrame>()
+                            .Child(&UIModalWaitingFrame::imgTop, "imgTop")
+                            .Child(&UIModalWaitingFrame::imgBottom, "imgBottom")
+                            .Transition(&UIModalWaitingFrame::tShow, "tShow");
+  return b;
+}
+
 void UIModalWaitingFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgTop = GetChild<gui::GGraph>("imgTop");
-  imgBottom = GetChild<gui::GGraph>("imgBottom");
-  tShow = GetTransition("tShow");
+  Bindings().Bind(*this);
   onAddedToStage.Add([this] { OnAdded(); });
   onRemovedFromStage.Add([this] { OnRemoved(); });
 }
@@ -65,13 +78,9 @@ void PreloadBinder::BindAll() {
 }
 
 void PreloadBinder::DeclareBindings() {
-  using gui::Binding;
   static const bool once = [] {
-    gui::PackageChecker::Declare("Preload", "PreloadFrame",
-                                 {Binding::Self<UIPreloadFrame>(), Binding::Child<gui::GLoader>("imgBG")});
-    gui::PackageChecker::Declare("Preload", "ModalWaitingFrame",
-                                 {Binding::Self<UIModalWaitingFrame>(), Binding::Child<gui::GGraph>("imgTop"),
-                                  Binding::Child<gui::GGraph>("imgBottom"), Binding::Transition("tShow")});
+    detail::DeclareView<UIPreloadFrame>();
+    detail::DeclareView<UIModalWaitingFrame>();
     return true;
   }();
   (void)once;

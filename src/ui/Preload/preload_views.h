@@ -9,11 +9,15 @@
 
 namespace game {
 
+template <class V>
+class ViewBindings;
+
 // The full-screen preload picture.
 class UIPreloadFrame : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Preload/PreloadFrame";
   static std::shared_ptr<UIPreloadFrame> CreateInstance();
+  static const ViewBindings<UIPreloadFrame>& Bindings();
 
   gui::GLoader* imgBG = nullptr;
 
@@ -27,6 +31,7 @@ class UIModalWaitingFrame : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Preload/ModalWaitingFrame";
   static std::shared_ptr<UIModalWaitingFrame> CreateInstance();
+  static const ViewBindings<UIModalWaitingFrame>& Bindings();
 
   gui::GGraph* imgTop = nullptr;
   gui::GGraph* imgBottom = nullptr;

@@ -1,4 +1,4 @@
-// The shipped "Preload", "Common" and "Lobby" packages against what their views bind,
+// The shipped "Preload", "Common" and "Lobby" packages against what their views declare,
 // built and drawn headless.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,10 @@
 #include "platform/gui/package.h"
 #include "platform/gui/package_checker.h"
 #include "platform/testing/driver.h"
+#include "ui/Common/common_binder.h"
+#include "ui/Common/lobby_langue_select.h"
+#include "ui/Common/view_binding.h"
+#include "ui/Preload/preload_views.h"
 
 namespace game {
 namespace {
@@ -44,100 +48,22 @@ struct ItemRow {
   std::vector<Binding> bindings;
 };
 
-// What the views bind in each item, one row per item.
+// What the views declare they bind in each item, one row per item. The view of
+// CoinCom belongs to the lobby layer; its row is kept here.
 std::vector<ItemRow> BoundItems() {
-  using gui::GButton, gui::GComponent, gui::GGraph, gui::GGroup, gui::GImage, gui::GList, gui::GLoader,
-      gui::GRichTextField, gui::GTextField, gui::GTextInput;
-  const std::vector<std::string> bars{"barLogin", "barSound", "barInvite", "barRate", "barLangue", "barNotification"};
-  std::vector<Binding> settingBars;
-  for (const auto& b : bars) settingBars.push_back(Child<GButton>(b));
-  settingBars.push_back(Child<GTextField>("txtUuid"));
-
-  std::vector<Binding> menu{Child<GComponent>("frmBg"), Child<GButton>("frmBg.btnClose"),
-                            Binding::Transition("jinchang"), Binding::Transition("chuchang")};
-  for (const char* b : {"btnResume", "btnHelp", "btnSound", "btnLevelSelect", "btnHome"}) {
-    menu.push_back(Child<GComponent>(b));
-    menu.push_back(Child<GButton>(std::string(b) + ".btnSelect"));
-  }
-
-  return {
-      {"Preload", "PreloadFrame", {Child<GLoader>("imgBG")}},
-      {"Preload", "ModalWaitingFrame", {Child<GGraph>("imgTop"), Child<GGraph>("imgBottom"), Binding::Transition("tShow")}},
-
-      {"Common", "WindowBase", {Theme(), Child<GButton>("btnClose")}},
-      {"Common", "FullScreenWindowBase", {Theme(), Child<GGraph>("imgBangs"), Child<GButton>("btnClose")}},
-      {"Common", "BtnClose", {Binding::Self<GButton>(), Theme()}},
-      {"Common", "BtnBack", {Binding::Self<GButton>(), Theme()}},
-      {"Common", "BtnCommon",
-       {Binding::Self<GButton>(), Child<GTextField>("title"), Theme(),
-        Binding::Controller("ctrlColor", {"green", "yellow", "blue", "red", "gray"})}},
-      {"Common", "BtnEmpty",
-       {Binding::Self<GButton>(), Binding::Controller("colorType", {"green", "red", "plumber", "blue"}),
-        Child<GImage>("iconbg")}},
-      {"Common", "CommonBgImg1", {Theme()}},
-      {"Common", "CommonBgImg2", {Theme()}},
-      {"Common", "CommonBgImg3", {Theme()}},
-      {"Common", "CommonTitleBgImg", {Theme(), Child<GLoader>("imgBg")}},
-      {"Common", "CommonTitleBgImg2", {Theme(), Child<GLoader>("imgBg")}},
-      {"Common", "HxXiaDiy", {Child<GImage>("imgBg")}},
-      {"Common", "CommonGuideFrame",
-       {Binding::Controller("ctrlType", {"0", "1"}), Child<GImage>("hand1"), Child<GImage>("hand2"),
-        Binding::Transition("tClick"), Binding::Transition("tClick1")}},
-      {"Common", "FinishEffectFrame", {Child<GLoader>("imgMask"), Binding::Transition("tliuguang")}},
-      {"Common", "NoFillPolygon", {Child<GGraph>("graphPolygon"), Child<GGraph>("graphMask")}},
-      {"Common", "BtnVideo",
-       {Binding::Self<GButton>(), Theme(), Child<GImage>("imgNumBG"), Child<GTextField>("txtCnt"),
-        Child<GGroup>("gTimes"), Child<GGroup>("gButton")}},
-      {"Common", "BtnAgree", {Binding::Self<GButton>(), Child<GImage>("btnAgree")}},
-      {"Common", "BtnDisagree", {Binding::Self<GButton>(), Child<GImage>("btnDisagree")}},
-      {"Common", "GMInstructionFrame",
-       {Child<GTextInput>("txtGMInstruction"), Child<GButton>("btnOk"), Child<GButton>("btnClose"),
-        Child<GTextField>("txtContent")}},
-
-      {"Common", "AskWindow",
-       {Theme(), Child<GComponent>("frame"), Child<GButton>("frame.btnClose"), Child<GRichTextField>("txtContent"),
-        Child<GButton>("btnConfirm"), Child<GButton>("btnCancel")}},
-      {"Common", "ConfirmWindow",
-       {Theme(), Child<GComponent>("frame"), Child<GButton>("frame.btnClose"), Child<GRichTextField>("txtContent"),
-        Child<GButton>("btnConfirm")}},
-
-      {"Common", "MenuFrame", menu},
-      {"Common", "MenuBgFrame",
-       {Binding::Controller("ctrlState", {"green", "red", "plumber", "blue"}), Child<GButton>("btnClose")}},
-      {"Common", "BtnMenuSelect",
-       {Binding::Controller("buttonType", {"resume", "help", "sound", "level", "home"}), Child<GButton>("btnSelect"),
-        Child<GTextField>("lblBtnText"), Child<GImage>("iconResume"), Child<GImage>("iconHelp"),
-        Child<GImage>("icon_sound_close"), Child<GImage>("icon_sound_open"), Child<GImage>("iconLevel"),
-        Child<GImage>("iconHome")}},
-
-      {"Common", "SettingWindow", {Child<GGraph>("imgBangs"), Child<GComponent>("frmBtn")}},
-      {"Common", "SettingBtnFrame", settingBars},
-      {"Common", "SoundBar",
-       {Binding::Self<GButton>(), Binding::Controller("ctrlState", {"0", "1"}), Theme(), Child<GButton>("btnSound")}},
-      {"Common", "InviteBar", {Binding::Self<GButton>(), Theme(), Child<GButton>("btnInvite")}},
-      {"Common", "LangueBar",
-       {Binding::Self<GButton>(), Theme(), Child<GButton>("btnLangue"), Child<GTextField>("txtLangue")}},
-      {"Common", "RateBar",
-       {Binding::Self<GButton>(), Binding::Controller("ctrlState", {"0", "1"}), Theme(), Child<GButton>("btnRate")}},
-      {"Common", "NotificationBar",
-       {Binding::Self<GButton>(), Binding::Controller("ctrlState", {"0", "1"}), Theme(),
-        Child<GButton>("btnNotification")}},
-      {"Common", "LoginBar", {Binding::Self<GButton>(), Theme()}},
-      {"Common", "LangueWindow", {Child<GComponent>("frame"), Child<GButton>("frame.btnClose"), Child<GList>("lstLangue")}},
-      {"Common", "LangueRender", {Binding::Self<GButton>(), Theme(), Child<GTextField>("txtLangue")}},
-
-      {"Common", "CoinBackModalBG",
-       {Theme(), Child<GGraph>("imgBangs"), Child<GComponent>("imgTitleBg"), Child<GLoader>("imgTitleBg.imgBg"),
-        Child<GButton>("btnBack"), Child<GComponent>("frmCoin"), Child<GTextField>("txtTitle")}},
-      {"Common", "CoinCom",
-       {Binding::Controller("ctrlState", {"0", "1"}), Binding::Controller("ctrlStyle", {"0", "1"}), Theme(),
-        Child<GComponent>("imgBg1"), Child<GComponent>("imgBg2"), Child<GLoader>("imgBg1.imgBg"),
-        Child<GLoader>("imgBg2.imgBg"), Child<GTextField>("lblCoin"), Child<GTextField>("lblCoin2")}},
-      {"Common", "CoinComBgImg1", {Theme(), Child<GLoader>("imgBg")}},
-      {"Common", "CoinComBgImg2", {Theme(), Child<GLoader>("imgBg")}},
-
-      {"Lobby", "BtnLangueSelect", {Binding::Self<GButton>(), Child<GTextField>("txtLangue")}},
-  };
+  using gui::GComponent, gui::GLoader, gui::GTextField;
+  gui::PackageChecker::ClearDeclarations();
+  DeclareCommonBindings();
+  detail::DeclareView<UIPreloadFrame>();
+  detail::DeclareView<UIModalWaitingFrame>();
+  std::vector<ItemRow> rows;
+  for (const auto& d : gui::PackageChecker::declarations()) rows.push_back({d.package, d.item, d.bindings});
+  gui::PackageChecker::ClearDeclarations();
+  rows.push_back({"Common", "CoinCom",
+                  {Binding::Controller("ctrlState", {"0", "1"}), Binding::Controller("ctrlStyle", {"0", "1"}), Theme(),
+                   Child<GComponent>("imgBg1"), Child<GComponent>("imgBg2"), Child<GLoader>("imgBg1.imgBg"),
+                   Child<GLoader>("imgBg2.imgBg"), Child<GTextField>("lblCoin"), Child<GTextField>("lblCoin2")}});
+  return rows;
 }
 
 // Sets `page` on every controller named `name` in the tree, as each themed view does
@@ -192,11 +118,30 @@ class CommonPackageTest : public ::testing::Test {
 };
 
 TEST_F(CommonPackageTest, ItemsHaveWhatTheirViewsBind) {
+  // Each item must build as its view class.
+  PreloadBinder::BindAll();
+  CommonBinder::BindAll();
+  FrameworkLobbyBinder::BindAll();
+  std::set<std::string> items;
   for (const auto& row : BoundItems()) {
     SCOPED_TRACE(row.package + "/" + row.item);
+    items.insert(row.package + "/" + row.item);
     const auto problems = gui::PackageChecker::Check(row.package, row.item, row.bindings);
     EXPECT_TRUE(problems.empty()) << gui::PackageChecker::Describe(problems);
   }
+  const std::set<std::string> expected{
+      "Preload/PreloadFrame",     "Preload/ModalWaitingFrame", "Common/WindowBase",      "Common/FullScreenWindowBase",
+      "Common/BtnClose",          "Common/BtnBack",            "Common/BtnCommon",       "Common/BtnEmpty",
+      "Common/CommonBgImg1",      "Common/CommonBgImg2",       "Common/CommonBgImg3",    "Common/CommonTitleBgImg",
+      "Common/CommonTitleBgImg2", "Common/HxXiaDiy",           "Common/CommonGuideFrame", "Common/FinishEffectFrame",
+      "Common/NoFillPolygon",     "Common/BtnVideo",           "Common/BtnAgree",        "Common/BtnDisagree",
+      "Common/GMInstructionFrame", "Common/AskWindow",         "Common/ConfirmWindow",   "Common/MenuFrame",
+      "Common/MenuBgFrame",       "Common/BtnMenuSelect",      "Common/SettingWindow",   "Common/SettingBtnFrame",
+      "Common/SoundBar",          "Common/InviteBar",          "Common/LangueBar",       "Common/RateBar",
+      "Common/NotificationBar",   "Common/LoginBar",           "Common/LangueWindow",    "Common/LangueRender",
+      "Common/CoinBackModalBG",   "Common/CoinCom",            "Common/CoinComBgImg1",   "Common/CoinComBgImg2",
+      "Lobby/BtnLangueSelect"};
+  EXPECT_EQ(items, expected);
 }
 
 TEST_F(CommonPackageTest, EveryComponentBuildsWithoutWarnings) {

@@ -36,14 +36,20 @@ UIPipeView* AddPipePicture(gui::GComponent& host, PipeType kind, const PipePtr& 
 
 // ---- one cell
 
+const ViewBindings<UIPipeNodeEditor>& UIPipeNodeEditor::Bindings() {
+  static const auto b = ViewBindings<UIPipeNodeEditor>()
+                            .Child(&UIPipeNodeEditor::bg, "bg")
+                            .Child(&UIPipeNodeEditor::txtIndex, "txtIndex")
+                            .Theme();
+  return b;
+}
+
 void UIPipeNodeEditor::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  bg = GetChild<gui::GGraph>("bg");
-  txtIndex = GetChild<gui::GTextField>("txtIndex");
+  Bindings().Bind(*this);
   clickToken_ = onClick.Add([this] {
     if (onTap_) onTap_(_index);
   });
-  BindTheme();
 }
 
 void UIPipeNodeEditor::Bind(const PlumberEditorModel* model, std::function<void(int)> onTap) {
@@ -88,10 +94,20 @@ void UIPipeNodeEditor::HandleDispose() {
 
 // ---- the grid
 
+const ViewBindings<UIPlumberEditorMap>& UIPlumberEditorMap::Bindings() {
+  static const auto b = [] {
+    std::vector<std::string> sides{"def"};
+    for (int i = 1; i <= PlumberDefine::MAX_MAP_LENGTH; ++i) sides.push_back(std::to_string(i));
+    return ViewBindings<UIPlumberEditorMap>()
+        .Controller(&UIPlumberEditorMap::ctrlMapScale, "ctrlMapScale", std::move(sides))
+        .Child(&UIPlumberEditorMap::lstMap, "lstMap");
+  }();
+  return b;
+}
+
 void UIPlumberEditorMap::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlMapScale = GetController("ctrlMapScale");
-  lstMap = GetChild<gui::GList>("lstMap");
+  Bindings().Bind(*this);
   if (lstMap) {
     lstMap->itemRenderer = [this](int index, gui::GObject* item) { OnMapItemRender(index, item); };
     lstMap->SetDraggable(false);
@@ -150,17 +166,29 @@ UIPlumberEditorFrame::UIPlumberEditorFrame()
 
 UIPlumberEditorFrame::~UIPlumberEditorFrame() = default;
 
+const ViewBindings<UIPlumberEditorFrame>& UIPlumberEditorFrame::Bindings() {
+  static const auto b = [] {
+    auto list = ViewBindings<UIPlumberEditorFrame>()
+                    .ExpectController("ctrlTheme", game::detail::ThemePages())
+                    .Child(&UIPlumberEditorFrame::comMap, "comMap")
+                    .Child(&UIPlumberEditorFrame::txtMode, "txtMode")
+                    .Child(&UIPlumberEditorFrame::txtLevel, "txtLevel")
+                    .Child(&UIPlumberEditorFrame::txtMap, "txtMap")
+                    .Child(&UIPlumberEditorFrame::txtFolder, "txtFolder")
+                    .Child(&UIPlumberEditorFrame::txtTip, "txtTip")
+                    .Child(&UIPlumberEditorFrame::txtStep, "txtStep")
+                    .Child(&UIPlumberEditorFrame::txtInfo, "txtInfo")
+                    .Child(&UIPlumberEditorFrame::txtAnsewers, "txtAnsewers");
+    // The controls are kept by what they do, not in members of their own.
+    for (const EditorControlName& c : EditorControls()) std::move(list).Expect<gui::GButton>(c.name);
+    return list;
+  }();
+  return b;
+}
+
 void UIPlumberEditorFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  comMap = GetChild<UIPlumberEditorMap>("comMap");
-  txtMode = GetChild<gui::GTextField>("txtMode");
-  txtLevel = GetChild<gui::GTextInput>("txtLevel");
-  txtMap = GetChild<gui::GTextField>("txtMap");
-  txtFolder = GetChild<gui::GTextInput>("txtFolder");
-  txtTip = GetChild<gui::GTextField>("txtTip");
-  txtStep = GetChild<gui::GTextField>("txtStep");
-  txtInfo = GetChild<gui::GTextField>("txtInfo");
-  txtAnsewers = GetChild<gui::GTextField>("txtAnsewers");
+  Bindings().Bind(*this);
 
   for (const EditorControlName& c : EditorControls()) {
     auto* button = GetChild<gui::GButton>(c.name);
@@ -184,6 +212,7 @@ void UIPlumberEditorFrame::ConstructFromXML(const pugi::xml_node& xml) {
   }
   refreshToken_ = _editorModel->refreshed().Add([this] { OnMapRefresh(); });
   frameTimer_ = gui::Timers::inst().AddUpdate([this] { OnFrame(); }, this);
+  // Themed once the tiles have their pictures, as the list above only declares it.
   BindTheme();
   Refresh();
 }
@@ -322,25 +351,9 @@ void BindEditorViews() {
 }
 
 void DeclareEditorViewBindings() {
-  using gui::Binding;
-  std::vector<Binding> frame{game::detail::ThemeController(),
-                             Binding::Child<UIPlumberEditorMap>("comMap"),
-                             Binding::Child<gui::GTextField>("txtMode"),
-                             Binding::Child<gui::GTextInput>("txtLevel"),
-                             Binding::Child<gui::GTextField>("txtMap"),
-                             Binding::Child<gui::GTextInput>("txtFolder"),
-                             Binding::Child<gui::GTextField>("txtTip"),
-                             Binding::Child<gui::GTextField>("txtStep"),
-                             Binding::Child<gui::GTextField>("txtInfo"),
-                             Binding::Child<gui::GTextField>("txtAnsewers")};
-  for (const EditorControlName& c : EditorControls()) frame.push_back(Binding::Child<gui::GButton>(c.name));
-  game::detail::DeclareView<UIPlumberEditorFrame>(std::move(frame));
-  std::vector<std::string> sides{"def"};
-  for (int i = 1; i <= PlumberDefine::MAX_MAP_LENGTH; ++i) sides.push_back(std::to_string(i));
-  game::detail::DeclareView<UIPlumberEditorMap>(
-      {Binding::Controller("ctrlMapScale", sides), Binding::Child<gui::GList>("lstMap")});
-  game::detail::DeclareView<UIPipeNodeEditor>(
-      {game::detail::ThemeController(), Binding::Child<gui::GGraph>("bg"), Binding::Child<gui::GTextField>("txtIndex")});
+  game::detail::DeclareView<UIPlumberEditorFrame>();
+  game::detail::DeclareView<UIPlumberEditorMap>();
+  game::detail::DeclareView<UIPipeNodeEditor>();
 }
 
 }  // namespace detail

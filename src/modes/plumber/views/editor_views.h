@@ -28,6 +28,7 @@ class UIPipeNodeEditor : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIPipeNodeEditor> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIPipeNodeEditor>(URL);
   }
+  static const ViewBindings<UIPipeNodeEditor>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // The cell shown and the board it shows; a tap reports the cell to `onTap`.
@@ -64,6 +65,7 @@ class UIPlumberEditorMap : public gui::GComponent {
   static std::shared_ptr<UIPlumberEditorMap> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIPlumberEditorMap>(URL);
   }
+  static const ViewBindings<UIPlumberEditorMap>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   void Bind(const PlumberEditorModel* model, std::function<void(int)> onTap);
@@ -94,6 +96,7 @@ class UIPlumberEditorFrame : public ThemedView<gui::GComponent> {
   }
   UIPlumberEditorFrame();
   ~UIPlumberEditorFrame() override;
+  static const ViewBindings<UIPlumberEditorFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   PlumberEditorPanel& panel() { return *panel_; }

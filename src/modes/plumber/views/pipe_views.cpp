@@ -33,10 +33,18 @@ float Normalized(float degrees) {
 
 // ---- pipe views
 
+const ViewBindings<UIPipeView>& UIPipeView::Bindings() {
+  static const auto b =
+      ViewBindings<UIPipeView>()
+          .Controller(&UIPipeView::ctrlColor, "ctrlColor",
+                      {"WHITE", "RED", "BLUE", "PURPLE", "GREEN", "YELLOW", "CYAN"})
+          .Child(&UIPipeView::imgPipe, "imgPipe");
+  return b;
+}
+
 void UIPipeView::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlColor = GetController("ctrlColor");
-  imgPipe = GetChild<gui::GGraph>("imgPipe");
+  Bindings().Bind(*this);
   art_ = std::make_shared<PipeArt>(kind_);
   if (imgPipe) imgPipe->SetNativeObject(art_);
 }
@@ -144,11 +152,15 @@ std::shared_ptr<UIPipeView> CreatePipeView(PipeType kind) {
 
 // ---- cells
 
+const ViewBindings<UIPipeNode>& UIPipeNode::Bindings() {
+  static const auto b = ViewBindings<UIPipeNode>().Child(&UIPipeNode::bg, "bg").Theme();
+  return b;
+}
+
 void UIPipeNode::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  bg = GetChild<gui::GImage>("bg");
+  Bindings().Bind(*this);
   clickToken_ = onClick.Add([this] { OnPipeClick(); });
-  BindTheme();
 }
 
 void UIPipeNode::ClearPipeUI() {
@@ -239,16 +251,12 @@ void BindPipeViews() {
 }
 
 void DeclarePipeViewBindings() {
-  using gui::Binding;
-  const std::vector<Binding> pipe{
-      Binding::Controller("ctrlColor", {"WHITE", "RED", "BLUE", "PURPLE", "GREEN", "YELLOW", "CYAN"}),
-      Binding::Child<gui::GGraph>("imgPipe")};
-  game::detail::DeclareView<UIStraightPipe>(pipe);
-  game::detail::DeclareView<UIKneedPipe>(pipe);
-  game::detail::DeclareView<UITModePipe>(pipe);
-  game::detail::DeclareView<UIStartPipe>(pipe);
-  game::detail::DeclareView<UIEndPipe>(pipe);
-  game::detail::DeclareView<UIPipeNode>({game::detail::ThemeController(), Binding::Child<gui::GImage>("bg")});
+  game::detail::DeclareView<UIStraightPipe>();
+  game::detail::DeclareView<UIKneedPipe>();
+  game::detail::DeclareView<UITModePipe>();
+  game::detail::DeclareView<UIStartPipe>();
+  game::detail::DeclareView<UIEndPipe>();
+  game::detail::DeclareView<UIPipeNode>();
 }
 
 }  // namespace detail

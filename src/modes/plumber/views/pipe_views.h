@@ -26,6 +26,7 @@ class UIPipeView : public gui::GComponent {
   static constexpr float kBlendSec = 0.15f;
 
   explicit UIPipeView(PipeType kind) : kind_(kind) {}
+  static const ViewBindings<UIPipeView>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   void BindPipe(const PipePtr& pipeModel);
@@ -111,6 +112,7 @@ class UIPipeNode : public ThemedView<gui::GComponent> {
   static constexpr const char* kClickSound = "Sound/Plumber/pipe_click";
   static constexpr float kSpinSec = 0.25f;
   static std::shared_ptr<UIPipeNode> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIPipeNode>(URL); }
+  static const ViewBindings<UIPipeNode>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // Builds the pipe views of cell `_indexInMap` from the current level.

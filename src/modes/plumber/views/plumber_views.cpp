@@ -23,11 +23,21 @@ using platform::Vec2;
 
 // ---- the board
 
+const ViewBindings<UIPlumberPlayFrame>& UIPlumberPlayFrame::Bindings() {
+  static const auto b = [] {
+    std::vector<std::string> sides;
+    for (int n = 1; n <= PlumberDefine::MAX_MAP_LENGTH; ++n) sides.push_back(std::to_string(n));
+    return ViewBindings<UIPlumberPlayFrame>()
+        .Controller(&UIPlumberPlayFrame::ctrlMapScale, "ctrlMapScale", std::move(sides))
+        .Child(&UIPlumberPlayFrame::lstMap, "lstMap")
+        .Theme();
+  }();
+  return b;
+}
+
 void UIPlumberPlayFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlMapScale = GetController("ctrlMapScale");
-  lstMap = GetChild<gui::GList>("lstMap");
-  BindTheme();
+  Bindings().Bind(*this);
 }
 
 void UIPlumberPlayFrame::InitInfo() {
@@ -203,15 +213,23 @@ void UIPlumberPlayFrame::HandleDispose() {
 
 // ---- the bottom bar, the colour tips and the window
 
+const ViewBindings<UIBottomAreaFrame>& UIBottomAreaFrame::Bindings() {
+  static const auto b = ViewBindings<UIBottomAreaFrame>()
+                            .ExpectController("ctrlTheme", game::detail::ThemePages())
+                            .Child(&UIBottomAreaFrame::btnReset, "btnReset")
+                            .Child(&UIBottomAreaFrame::comAdTips, "comAdTips")
+                            .Child(&UIBottomAreaFrame::btnHome, "btnHome")
+                            .Child(&UIBottomAreaFrame::comPlay, "comPlay");
+  return b;
+}
+
 void UIBottomAreaFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  btnReset = GetChild<gui::GButton>("btnReset");
-  comAdTips = GetChild<UIAdGameTipsCom>("comAdTips");
-  btnHome = GetChild<gui::GButton>("btnHome");
-  comPlay = GetChild<gui::GComponent>("comPlay");
+  Bindings().Bind(*this);
   for (gui::GObject* o : std::initializer_list<gui::GObject*>{btnReset, btnHome, comAdTips, comPlay})
     if (o) o->SetY(o->y() - MainAll::_OffsetYForAllScreen);
   if (comPlay) dock_.Follow(comPlay->GetController("ctrlTheme"));
+  // Themed once the controls sit at their places, as the list above only declares it.
   BindTheme();
 }
 
@@ -220,25 +238,37 @@ void UIBottomAreaFrame::HandleDispose() {
   ThemedView<gui::GComponent>::HandleDispose();
 }
 
+const ViewBindings<UIColorTip>& UIColorTip::Bindings() {
+  static const auto b = ViewBindings<UIColorTip>()
+                            .Controller(&UIColorTip::ctrlRule, "ctrlRule", {"PURPLE", "YELLOW", "CYAN"})
+                            .Theme();
+  return b;
+}
+
 void UIColorTip::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlRule = GetController("ctrlRule");
-  BindTheme();
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UIPlumberWindow>& UIPlumberWindow::Bindings() {
+  static const auto b = ViewBindings<UIPlumberWindow>()
+                            .Child(&UIPlumberWindow::playFrame, "playFrame")
+                            .Child(&UIPlumberWindow::bottomAreaFrame, "bottomAreaFrame")
+                            .Child(&UIPlumberWindow::groupColorTip, "groupColorTip")
+                            .Child(&UIPlumberWindow::imgFinishEffect1, "imgFinishEffect1")
+                            .Child(&UIPlumberWindow::imgFinishEffect2, "imgFinishEffect2")
+                            .Child(&UIPlumberWindow::topAreaFrame, "topAreaFrame")
+                            .Child(&UIPlumberWindow::colorTip1, "colorTip1")
+                            .Child(&UIPlumberWindow::colorTip2, "colorTip2")
+                            .Child(&UIPlumberWindow::colorTip3, "colorTip3")
+                            .Transition(&UIPlumberWindow::liuguang, "liuguang")
+                            .Theme();
+  return b;
 }
 
 void UIPlumberWindow::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  playFrame = GetChild<UIPlumberPlayFrame>("playFrame");
-  bottomAreaFrame = GetChild<UIBottomAreaFrame>("bottomAreaFrame");
-  groupColorTip = GetChild<gui::GGroup>("groupColorTip");
-  imgFinishEffect1 = GetChild<gui::GImage>("imgFinishEffect1");
-  imgFinishEffect2 = GetChild<gui::GImage>("imgFinishEffect2");
-  topAreaFrame = GetChild<UITopAreaFrame>("topAreaFrame");
-  colorTip1 = GetChild<UIColorTip>("colorTip1");
-  colorTip2 = GetChild<UIColorTip>("colorTip2");
-  colorTip3 = GetChild<UIColorTip>("colorTip3");
-  liuguang = GetTransition("liuguang");
-  BindTheme();
+  Bindings().Bind(*this);
 }
 
 namespace detail {
@@ -251,24 +281,12 @@ void BindPlumberViews() {
 }
 
 void DeclarePlumberViewBindings() {
-  using gui::Binding;
-  const Binding theme = game::detail::ThemeController();
-  std::vector<std::string> sides;
-  for (int n = 1; n <= PlumberDefine::MAX_MAP_LENGTH; ++n) sides.push_back(std::to_string(n));
-  game::detail::DeclareView<UIPlumberWindow>(
-      {theme, Binding::Child<UIPlumberPlayFrame>("playFrame"), Binding::Child<UIBottomAreaFrame>("bottomAreaFrame"),
-       Binding::Child<gui::GGroup>("groupColorTip"), Binding::Child<gui::GImage>("imgFinishEffect1"),
-       Binding::Child<gui::GImage>("imgFinishEffect2"), Binding::Child<UITopAreaFrame>("topAreaFrame"),
-       Binding::Child<UIColorTip>("colorTip1"), Binding::Child<UIColorTip>("colorTip2"),
-       Binding::Child<UIColorTip>("colorTip3"), Binding::Transition("liuguang")});
-  game::detail::DeclareView<UIPlumberPlayFrame>(
-      {theme, Binding::Controller("ctrlMapScale", sides), Binding::Child<gui::GList>("lstMap")});
-  game::detail::DeclareView<UIBottomAreaFrame>(
-      {theme, Binding::Child<gui::GButton>("btnReset"), Binding::Child<UIAdGameTipsCom>("comAdTips"),
-       Binding::Child<gui::GButton>("btnHome"), Binding::Child<gui::GComponent>("comPlay")});
+  game::detail::DeclareView<UIPlumberWindow>();
+  game::detail::DeclareView<UIPlumberPlayFrame>();
+  game::detail::DeclareView<UIBottomAreaFrame>();
   // The dock under the controls, whose theme page the bar keeps.
-  gui::PackageChecker::Declare("Plumber", "BottomDock", {theme});
-  game::detail::DeclareView<UIColorTip>({theme, Binding::Controller("ctrlRule", {"PURPLE", "YELLOW", "CYAN"})});
+  gui::PackageChecker::Declare("Plumber", "BottomDock", {game::detail::ThemeController()});
+  game::detail::DeclareView<UIColorTip>();
 }
 
 }  // namespace detail

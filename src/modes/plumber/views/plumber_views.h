@@ -11,6 +11,7 @@
 #include "platform/gui/package.h"
 #include "platform/tween/tween.h"
 #include "ui/Common/common_views.h"
+#include "ui/Common/view_binding.h"
 #include "modes/plumber/views/pipe_views.h"
 
 namespace gui {
@@ -38,6 +39,7 @@ class UIPlumberPlayFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIPlumberPlayFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIPlumberPlayFrame>(URL);
   }
+  static const ViewBindings<UIPlumberPlayFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // Lays the grid out for the current level and starts the guide on its first level.
@@ -94,6 +96,7 @@ class UIBottomAreaFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIBottomAreaFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIBottomAreaFrame>(URL);
   }
+  static const ViewBindings<UIBottomAreaFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::GButton* btnReset = nullptr;
@@ -113,6 +116,7 @@ class UIColorTip : public ThemedView<gui::GComponent> {
  public:
   static constexpr const char* URL = "ui://Plumber/ColorTip";
   static std::shared_ptr<UIColorTip> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIColorTip>(URL); }
+  static const ViewBindings<UIColorTip>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
   gui::Controller* ctrlRule = nullptr;
 };
@@ -124,6 +128,7 @@ class UIPlumberWindow : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UIPlumberWindow> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIPlumberWindow>(URL);
   }
+  static const ViewBindings<UIPlumberWindow>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   UIPlumberPlayFrame* playFrame = nullptr;

@@ -1,6 +1,8 @@
 #include "modes/sudoku/views/sudoku_views.h"
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/gui/controller.h"
 #include "platform/gui/ggroup.h"
@@ -14,7 +16,7 @@
 
 namespace game::sudoku {
 
-using gui::Binding;
+using game::detail::ThemePages;
 
 namespace {
 
@@ -33,39 +35,58 @@ int ThemeIndex() {
   return t >= 0 && t < 3 ? t : 0;
 }
 
+// The pages of the tutorial's ctrlTip, one a step.
+std::vector<std::string> GuideSteps() { return {"0", "1", "2", "3", "4", "5", "6"}; }
+
 }  // namespace
 
 // ---- candidate note
 
+const ViewBindings<UICandidate>& UICandidate::Bindings() {
+  static const auto b = ViewBindings<UICandidate>()
+                            .Controller(&UICandidate::ctrlTip, "ctrlTip", {"exclude", "key", "elicit", "none"})
+                            .Child(&UICandidate::imgBG, "imgBG")
+                            .Child(&UICandidate::imgError, "imgError")
+                            .Expect<gui::GTextField>("title")
+                            .Transition(&UICandidate::tError, "tError");
+  return b;
+}
+
 void UICandidate::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
   SetNoSound();
-  ctrlTip = GetController("ctrlTip");
-  imgBG = GetChild("imgBG");
-  imgError = GetChild("imgError");
-  tError = GetTransition("tError");
+  Bindings().Bind(*this);
 }
 
 // ---- cell
 
+const ViewBindings<UISudokuNode>& UISudokuNode::Bindings() {
+  static const auto b = [] {
+    auto list = ViewBindings<UISudokuNode>()
+                    .Controller(&UISudokuNode::ctrlTheme, "ctrlTheme", ThemePages())
+                    .Controller(&UISudokuNode::ctrlRelate, "ctrlRelate", {"none", "num", "layout", "check"})
+                    .Controller(&UISudokuNode::ctrlNum, "ctrlNum", {"raw", "right", "error"})
+                    .Controller(&UISudokuNode::ctrlTips, "ctrlTips", {"exclude", "elicit", "none"})
+                    .Child(&UISudokuNode::imgBorder, "imgBorder")
+                    .Child(&UISudokuNode::imgSelected, "imgSelected");
+    for (size_t d = 1; d <= std::tuple_size_v<decltype(lblCdd)>; ++d)
+      std::move(list).Child(&UISudokuNode::lblCdd, d - 1, "lblCdd" + std::to_string(d));
+    return std::move(list)
+        .Child(&UISudokuNode::txtNum, "txtNum")
+        .Child(&UISudokuNode::imgExclude, "imgExclude")
+        .Child(&UISudokuNode::txtExclude, "txtExclude")
+        .Child(&UISudokuNode::imgElicit, "imgElicit")
+        .Child(&UISudokuNode::imgStop, "imgStop")
+        .Transition(&UISudokuNode::tCompletArea, "tCompletArea")
+        .Transition(&UISudokuNode::tCompleteAll, "tCompleteAll")
+        .Transition(&UISudokuNode::tStart, "tStart");
+  }();
+  return b;
+}
+
 void UISudokuNode::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  ctrlRelate = GetController("ctrlRelate");
-  ctrlNum = GetController("ctrlNum");
-  ctrlTips = GetController("ctrlTips");
-  imgBorder = GetChild("imgBorder");
-  imgSelected = GetChild("imgSelected");
-  for (int d = 1; d <= 9; ++d)
-    lblCdd[static_cast<size_t>(d - 1)] = GetChild<UICandidate>("lblCdd" + std::to_string(d));
-  txtNum = GetChild<gui::GTextField>("txtNum");
-  imgExclude = GetChild("imgExclude");
-  txtExclude = GetChild<gui::GTextField>("txtExclude");
-  imgElicit = GetChild("imgElicit");
-  imgStop = GetChild("imgStop");
-  tCompletArea = GetTransition("tCompletArea");
-  tCompleteAll = GetTransition("tCompleteAll");
-  tStart = GetTransition("tStart");
+  Bindings().Bind(*this);
   theme_.OnChange([this] { ApplyInk(); });
   theme_.Follow(ctrlTheme);
   ApplyInk();
@@ -92,64 +113,97 @@ void UISudokuNode::HandleDispose() {
 
 // ---- pad key
 
+const ViewBindings<UIInputNum>& UIInputNum::Bindings() {
+  static const auto b = ViewBindings<UIInputNum>()
+                            .Child(&UIInputNum::txtNum, "txtNum")
+                            .Child(&UIInputNum::txtRemain, "txtRemain")
+                            .Transition(&UIInputNum::tDown, "tDown")
+                            .Theme();
+  return b;
+}
+
 void UIInputNum::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
-  txtNum = GetChild<gui::GTextField>("txtNum");
-  txtRemain = GetChild<gui::GTextField>("txtRemain");
-  tDown = GetTransition("tDown");
-  BindTheme();
+  Bindings().Bind(*this);
 }
 
 // ---- marker
 
+const ViewBindings<UIAniNumTips>& UIAniNumTips::Bindings() {
+  static const auto b = ViewBindings<UIAniNumTips>()
+                            .Controller(&UIAniNumTips::ctrlColor, "ctrlColor", {"red", "blue"})
+                            .Transition(&UIAniNumTips::t0, "t0");
+  return b;
+}
+
 void UIAniNumTips::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlColor = GetController("ctrlColor");
-  t0 = GetTransition("t0");
+  Bindings().Bind(*this);
 }
 
 // ---- tutorial cover
 
+const ViewBindings<UISudokuGuideFrame>& UISudokuGuideFrame::Bindings() {
+  static const auto b = [] {
+    auto list = ViewBindings<UISudokuGuideFrame>().Controller(&UISudokuGuideFrame::ctrlTip, "ctrlTip", GuideSteps());
+    for (size_t n = 1; n <= std::tuple_size_v<decltype(masks)>; ++n) {
+      std::move(list).Child(&UISudokuGuideFrame::masks, n - 1, "mask" + std::to_string(n));
+      std::move(list).Transition(&UISudokuGuideFrame::transitions, n - 1, "t" + std::to_string(n));
+    }
+    return std::move(list).Child(&UISudokuGuideFrame::lstGuideNode, "lstGuideNode");
+  }();
+  return b;
+}
+
 void UISudokuGuideFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTip = GetController("ctrlTip");
-  for (int n = 1; n <= 6; ++n) {
-    masks[static_cast<size_t>(n - 1)] = GetChild("mask" + std::to_string(n));
-    transitions[static_cast<size_t>(n - 1)] = GetTransition("t" + std::to_string(n));
-  }
-  lstGuideNode = GetChild<gui::GList>("lstGuideNode");
+  Bindings().Bind(*this);
 }
 
 // ---- board
 
+const ViewBindings<UISudokuPlayFrame>& UISudokuPlayFrame::Bindings() {
+  static const auto b = [] {
+    auto list = ViewBindings<UISudokuPlayFrame>()
+                    .Controller(&UISudokuPlayFrame::ctrlTip, "ctrlTip", GuideSteps())
+                    .Child(&UISudokuPlayFrame::lstNode, "lstNode")
+                    .Child(&UISudokuPlayFrame::frmGuide, "frmGuide")
+                    .Child(&UISudokuPlayFrame::imgStop, "imgStop");
+    for (size_t n = 1; n <= std::tuple_size_v<decltype(lblTips)>; ++n) {
+      std::move(list).Child(&UISudokuPlayFrame::lblTips, n - 1, "lblTips" + std::to_string(n));
+      std::move(list).Transition(&UISudokuPlayFrame::tG, n - 1, "tG" + std::to_string(n));
+    }
+    return std::move(list).Child(&UISudokuPlayFrame::gTipLabel, "gTipLabel").Theme();
+  }();
+  return b;
+}
+
 void UISudokuPlayFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTip = GetController("ctrlTip");
-  lstNode = GetChild<gui::GList>("lstNode");
-  frmGuide = GetChild<UISudokuGuideFrame>("frmGuide");
-  imgStop = GetChild("imgStop");
-  for (int n = 1; n <= 6; ++n) {
-    lblTips[static_cast<size_t>(n - 1)] = GetChild<gui::GTextField>("lblTips" + std::to_string(n));
-    tG[static_cast<size_t>(n - 1)] = GetTransition("tG" + std::to_string(n));
-  }
-  gTipLabel = GetChild<gui::GGroup>("gTipLabel");
-  BindTheme();
+  Bindings().Bind(*this);
 }
 
 // ---- play window
 
+const ViewBindings<UISudokuWindow>& UISudokuWindow::Bindings() {
+  static const auto b = ViewBindings<UISudokuWindow>()
+                            .ExpectController("ctrlTheme", ThemePages())
+                            .Child(&UISudokuWindow::lblTimer, "lblTimer")
+                            .Child(&UISudokuWindow::frmPlay, "frmPlay")
+                            .Child(&UISudokuWindow::lstInputNum, "lstInputNum")
+                            .Child(&UISudokuWindow::frmTopArea, "frmTopArea")
+                            .Child(&UISudokuWindow::btnNote, "btnNote")
+                            .Child(&UISudokuWindow::btnReplay, "btnReplay")
+                            .Child(&UISudokuWindow::comPlay, "comPlay")
+                            .Child(&UISudokuWindow::comAdTips, "comAdTips")
+                            .Child(&UISudokuWindow::btnClear, "btnClear")
+                            .Child(&UISudokuWindow::gButton, "gButton");
+  return b;
+}
+
 void UISudokuWindow::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  lblTimer = GetChild<gui::GButton>("lblTimer");
-  frmPlay = GetChild<UISudokuPlayFrame>("frmPlay");
-  lstInputNum = GetChild<gui::GList>("lstInputNum");
-  frmTopArea = GetChild<UITopAreaFrame>("frmTopArea");
-  btnNote = GetChild<gui::GButton>("btnNote");
-  btnReplay = GetChild<gui::GButton>("btnReplay");
-  comPlay = GetChild<gui::GComponent>("comPlay");
-  comAdTips = GetChild<UIAdGameTipsCom>("comAdTips");
-  btnClear = GetChild<gui::GButton>("btnClear");
-  gButton = GetChild<gui::GGroup>("gButton");
+  Bindings().Bind(*this);
   // Screens with a taller bottom edge keep the controls clear of it.
   for (gui::GObject* o : {static_cast<gui::GObject*>(btnNote), static_cast<gui::GObject*>(btnReplay),
                           static_cast<gui::GObject*>(comPlay), static_cast<gui::GObject*>(comAdTips),
@@ -159,6 +213,7 @@ void UISudokuWindow::ConstructFromXML(const pugi::xml_node& xml) {
                                 static_cast<gui::GComponent*>(btnReplay), static_cast<gui::GComponent*>(btnClear),
                                 comPlay})
     if (part) parts_.Follow(part->GetController("ctrlTheme"));
+  // Themed once the controls sit at their places, as the list above only declares it.
   BindTheme();
 }
 
@@ -169,11 +224,17 @@ void UISudokuWindow::HandleDispose() {
 
 // ---- pause window
 
+const ViewBindings<UISudokuStopWindow>& UISudokuStopWindow::Bindings() {
+  static const auto b = ViewBindings<UISudokuStopWindow>()
+                            .Child(&UISudokuStopWindow::imgBG, "imgBG")
+                            .Child(&UISudokuStopWindow::btnContinue, "btnContinue")
+                            .Theme();
+  return b;
+}
+
 void UISudokuStopWindow::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgBG = GetChild("imgBG");
-  btnContinue = GetChild<gui::GButton>("btnContinue");
-  BindTheme();
+  Bindings().Bind(*this);
 }
 
 namespace detail {
@@ -192,52 +253,14 @@ void BindSudokuViews() {
 
 void DeclareSudokuViewBindings() {
   using game::detail::DeclareView;
-  using game::detail::ThemeController;
-  const std::vector<std::string> steps{"0", "1", "2", "3", "4", "5", "6"};
-  DeclareView<UICandidate>({Binding::Controller("ctrlTip", {"exclude", "key", "elicit", "none"}),
-                            Binding::Child<gui::GObject>("imgBG"), Binding::Child<gui::GObject>("imgError"),
-                            Binding::Child<gui::GTextField>("title"), Binding::Transition("tError")});
-  std::vector<Binding> node{ThemeController(),
-                            Binding::Controller("ctrlRelate", {"none", "num", "layout", "check"}),
-                            Binding::Controller("ctrlNum", {"raw", "right", "error"}),
-                            Binding::Controller("ctrlTips", {"exclude", "elicit", "none"}),
-                            Binding::Child<gui::GObject>("imgBorder"),
-                            Binding::Child<gui::GObject>("imgSelected"),
-                            Binding::Child<gui::GTextField>("txtNum"),
-                            Binding::Child<gui::GObject>("imgExclude"),
-                            Binding::Child<gui::GTextField>("txtExclude"),
-                            Binding::Child<gui::GObject>("imgElicit"),
-                            Binding::Child<gui::GObject>("imgStop"),
-                            Binding::Transition("tCompletArea"),
-                            Binding::Transition("tCompleteAll"),
-                            Binding::Transition("tStart")};
-  for (int d = 1; d <= 9; ++d) node.push_back(Binding::Child<UICandidate>("lblCdd" + std::to_string(d)));
-  DeclareView<UISudokuNode>(std::move(node));
-  DeclareView<UIInputNum>({ThemeController(), Binding::Child<gui::GTextField>("txtNum"),
-                           Binding::Child<gui::GTextField>("txtRemain"), Binding::Transition("tDown")});
-  DeclareView<UIAniNumTips>({Binding::Controller("ctrlColor", {"red", "blue"}), Binding::Transition("t0")});
-  std::vector<Binding> guide{Binding::Controller("ctrlTip", steps), Binding::Child<gui::GList>("lstGuideNode")};
-  for (int n = 1; n <= 6; ++n) {
-    guide.push_back(Binding::Child<gui::GObject>("mask" + std::to_string(n)));
-    guide.push_back(Binding::Transition("t" + std::to_string(n)));
-  }
-  DeclareView<UISudokuGuideFrame>(std::move(guide));
-  std::vector<Binding> play{ThemeController(), Binding::Controller("ctrlTip", steps),
-                            Binding::Child<gui::GList>("lstNode"), Binding::Child<UISudokuGuideFrame>("frmGuide"),
-                            Binding::Child<gui::GObject>("imgStop"), Binding::Child<gui::GGroup>("gTipLabel")};
-  for (int n = 1; n <= 6; ++n) {
-    play.push_back(Binding::Child<gui::GTextField>("lblTips" + std::to_string(n)));
-    play.push_back(Binding::Transition("tG" + std::to_string(n)));
-  }
-  DeclareView<UISudokuPlayFrame>(std::move(play));
-  DeclareView<UISudokuWindow>(
-      {ThemeController(), Binding::Child<gui::GButton>("lblTimer"), Binding::Child<UISudokuPlayFrame>("frmPlay"),
-       Binding::Child<gui::GList>("lstInputNum"), Binding::Child<UITopAreaFrame>("frmTopArea"),
-       Binding::Child<gui::GButton>("btnNote"), Binding::Child<gui::GButton>("btnReplay"),
-       Binding::Child<gui::GComponent>("comPlay"), Binding::Child<UIAdGameTipsCom>("comAdTips"),
-       Binding::Child<gui::GButton>("btnClear"), Binding::Child<gui::GGroup>("gButton")});
-  DeclareView<UISudokuStopWindow>(
-      {ThemeController(), Binding::Child<gui::GObject>("imgBG"), Binding::Child<gui::GButton>("btnContinue")});
+  DeclareView<UICandidate>();
+  DeclareView<UISudokuNode>();
+  DeclareView<UIInputNum>();
+  DeclareView<UIAniNumTips>();
+  DeclareView<UISudokuGuideFrame>();
+  DeclareView<UISudokuPlayFrame>();
+  DeclareView<UISudokuWindow>();
+  DeclareView<UISudokuStopWindow>();
 }
 
 }  // namespace detail

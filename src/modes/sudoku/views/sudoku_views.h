@@ -32,6 +32,7 @@ class UICandidate : public gui::GButton {
   static std::shared_ptr<UICandidate> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UICandidate>(URL);
   }
+  static const ViewBindings<UICandidate>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::Controller* ctrlTip = nullptr;
@@ -49,6 +50,7 @@ class UISudokuNode : public gui::GButton {
   static std::shared_ptr<UISudokuNode> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UISudokuNode>(URL);
   }
+  static const ViewBindings<UISudokuNode>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   static constexpr int kRaw = 0, kRight = 1, kError = 2;  // ctrlNum pages
@@ -86,6 +88,7 @@ class UIInputNum : public ThemedView<gui::GButton> {
  public:
   static constexpr const char* URL = "ui://Sudoku/InputNum";
   static std::shared_ptr<UIInputNum> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UIInputNum>(URL); }
+  static const ViewBindings<UIInputNum>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::GTextField* txtNum = nullptr;
@@ -100,6 +103,7 @@ class UIAniNumTips : public gui::GComponent {
   static std::shared_ptr<UIAniNumTips> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UIAniNumTips>(URL);
   }
+  static const ViewBindings<UIAniNumTips>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::Controller* ctrlColor = nullptr;
@@ -114,6 +118,7 @@ class UISudokuGuideFrame : public gui::GComponent {
   static std::shared_ptr<UISudokuGuideFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UISudokuGuideFrame>(URL);
   }
+  static const ViewBindings<UISudokuGuideFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // mask1..mask6 by number; null outside 1..6.
@@ -132,6 +137,7 @@ class UISudokuPlayFrame : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UISudokuPlayFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UISudokuPlayFrame>(URL);
   }
+  static const ViewBindings<UISudokuPlayFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // tG1..tG6 by number; null outside 1..6.
@@ -154,6 +160,7 @@ class UISudokuWindow : public ThemedView<gui::GComponent> {
     return gui::UIPackage::CreateObjectFromURL<UISudokuWindow>(URL);
   }
   // Also lifts the bottom controls by the shell's screen offset.
+  static const ViewBindings<UISudokuWindow>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::GButton* lblTimer = nullptr;
@@ -182,6 +189,7 @@ class UISudokuStopWindow : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UISudokuStopWindow> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UISudokuStopWindow>(URL);
   }
+  static const ViewBindings<UISudokuStopWindow>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::GObject* imgBG = nullptr;

@@ -1,6 +1,7 @@
 #include "modes/sudoku/views/tip_views.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/gui/controller.h"
@@ -12,26 +13,40 @@
 
 namespace game::sudoku {
 
-using gui::Binding;
+const ViewBindings<UITipCandidate>& UITipCandidate::Bindings() {
+  static const auto b = ViewBindings<UITipCandidate>()
+                            .Controller(&UITipCandidate::ctrlTip, "ctrlTip", {"exclude", "key", "elicit", "none"})
+                            .Child(&UITipCandidate::imgBG, "imgBG");
+  return b;
+}
 
 void UITipCandidate::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GButton::ConstructFromXML(xml);
   SetNoSound();
-  ctrlTip = GetController("ctrlTip");
-  imgBG = GetChild("imgBG");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UITipNode>& UITipNode::Bindings() {
+  static const auto b = [] {
+    auto list = ViewBindings<UITipNode>()
+                    .Controller(&UITipNode::ctrlTheme, "ctrlTheme", game::detail::ThemePages())
+                    .Controller(&UITipNode::ctrlRelate, "ctrlRelate", {"none", "num", "layout", "check"})
+                    .Controller(&UITipNode::ctrlNum, "ctrlNum", {"raw", "right", "error"})
+                    .Controller(&UITipNode::ctrlTips, "ctrlTips", {"exclude", "elicit", "none"})
+                    .Child(&UITipNode::txtNum, "txtNum");
+    for (size_t d = 1; d <= std::tuple_size_v<decltype(lblCdd)>; ++d)
+      std::move(list).Child(&UITipNode::lblCdd, d - 1, "lblCdd" + std::to_string(d));
+    return std::move(list)
+        .Child(&UITipNode::imgExclude, "imgExclude")
+        .Child(&UITipNode::imgElicit, "imgElicit")
+        .Child(&UITipNode::inkGiven_, "inkGiven");
+  }();
+  return b;
 }
 
 void UITipNode::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  ctrlRelate = GetController("ctrlRelate");
-  ctrlNum = GetController("ctrlNum");
-  ctrlTips = GetController("ctrlTips");
-  txtNum = GetChild<gui::GTextField>("txtNum");
-  for (int d = 1; d <= 9; ++d) lblCdd[d - 1] = GetChild<UITipCandidate>("lblCdd" + std::to_string(d));
-  imgExclude = GetChild("imgExclude");
-  imgElicit = GetChild("imgElicit");
-  inkGiven_ = GetChild("inkGiven");
+  Bindings().Bind(*this);
   theme_.Follow(ctrlTheme);
   theme_.OnChange([this] { ApplyGivenInk(); });
   ApplyGivenInk();
@@ -49,28 +64,46 @@ void UITipNode::HandleDispose() {
   gui::GComponent::HandleDispose();
 }
 
+const ViewBindings<UITipLine>& UITipLine::Bindings() {
+  static const auto b = ViewBindings<UITipLine>()
+                            .Child(&UITipLine::imgLine, "imgLine");
+  return b;
+}
+
 void UITipLine::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  imgLine = GetChild("imgLine");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UITipMarker>& UITipMarker::Bindings() {
+  static const auto b = ViewBindings<UITipMarker>()
+                            .Controller(&UITipMarker::ctrlColor, "ctrlColor", {"red", "blue"})
+                            .Transition(&UITipMarker::t0, "t0");
+  return b;
 }
 
 void UITipMarker::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlColor = GetController("ctrlColor");
-  t0 = GetTransition("t0");
+  Bindings().Bind(*this);
+}
+
+const ViewBindings<UISudokuTipWindow>& UISudokuTipWindow::Bindings() {
+  static const auto b = ViewBindings<UISudokuTipWindow>()
+                            .Controller(&UISudokuTipWindow::ctrlTheme, "ctrlTheme", game::detail::ThemePages())
+                            .Controller(&UISudokuTipWindow::ctrlStage, "ctrlStage", {"before", "after"})
+                            .Controller(&UISudokuTipWindow::ctrlExplain, "ctrlExplain", {"text", "legend"})
+                            .Child(&UISudokuTipWindow::imgBG, "imgBG")
+                            .Child(&UISudokuTipWindow::lstNode, "lstNode")
+                            .Child(&UISudokuTipWindow::txtName, "txtName")
+                            .Child(&UISudokuTipWindow::txtTips, "txtTips")
+                            .Child(&UISudokuTipWindow::btnPreStep, "btnPreStep")
+                            .Child(&UISudokuTipWindow::btnExecute, "btnExecute");
+  return b;
 }
 
 void UISudokuTipWindow::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
-  ctrlTheme = GetController("ctrlTheme");
-  ctrlStage = GetController("ctrlStage");
-  ctrlExplain = GetController("ctrlExplain");
-  imgBG = GetChild("imgBG");
-  lstNode = GetChild<gui::GList>("lstNode");
-  txtName = GetChild<gui::GTextField>("txtName");
-  txtTips = GetChild<gui::GTextField>("txtTips");
-  btnPreStep = GetChild<gui::GButton>("btnPreStep");
-  btnExecute = GetChild<gui::GButton>("btnExecute");
+  Bindings().Bind(*this);
 }
 
 void BindTipViews() {
@@ -84,26 +117,11 @@ void BindTipViews() {
 
 void DeclareTipViewBindings() {
   using game::detail::DeclareView;
-  DeclareView<UITipCandidate>(
-      {Binding::Controller("ctrlTip", {"exclude", "key", "elicit", "none"}), Binding::Child<gui::GObject>("imgBG")});
-  std::vector<Binding> node{game::detail::ThemeController(),
-                            Binding::Controller("ctrlRelate", {"none", "num", "layout", "check"}),
-                            Binding::Controller("ctrlNum", {"raw", "right", "error"}),
-                            Binding::Controller("ctrlTips", {"exclude", "elicit", "none"}),
-                            Binding::Child<gui::GTextField>("txtNum"),
-                            Binding::Child<gui::GObject>("imgExclude"),
-                            Binding::Child<gui::GObject>("imgElicit"),
-                            Binding::Child<gui::GObject>("inkGiven")};
-  for (int d = 1; d <= 9; ++d) node.push_back(Binding::Child<UITipCandidate>("lblCdd" + std::to_string(d)));
-  DeclareView<UITipNode>(std::move(node));
-  DeclareView<UITipLine>({Binding::Child<gui::GObject>("imgLine")});
-  DeclareView<UITipMarker>({Binding::Controller("ctrlColor", {"red", "blue"}), Binding::Transition("t0")});
-  DeclareView<UISudokuTipWindow>(
-      {game::detail::ThemeController(), Binding::Controller("ctrlStage", {"before", "after"}),
-       Binding::Controller("ctrlExplain", {"text", "legend"}), Binding::Child<gui::GObject>("imgBG"),
-       Binding::Child<gui::GList>("lstNode"), Binding::Child<gui::GTextField>("txtName"),
-       Binding::Child<gui::GTextField>("txtTips"), Binding::Child<gui::GButton>("btnPreStep"),
-       Binding::Child<gui::GButton>("btnExecute")});
+  DeclareView<UITipCandidate>();
+  DeclareView<UITipNode>();
+  DeclareView<UITipLine>();
+  DeclareView<UITipMarker>();
+  DeclareView<UISudokuTipWindow>();
 }
 
 }  // namespace game::sudoku

@@ -13,6 +13,11 @@ class GTextField;
 class Transition;
 }  // namespace gui
 
+namespace game {
+template <class V>
+class ViewBindings;
+}  // namespace game
+
 namespace game::sudoku {
 
 // The views of the technique tip window ("Sudoku" package, items in Sudoku/parts/tip.xml).
@@ -26,6 +31,7 @@ class UITipCandidate : public gui::GButton {
   static std::shared_ptr<UITipCandidate> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UITipCandidate>(URL);
   }
+  static const ViewBindings<UITipCandidate>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::Controller* ctrlTip = nullptr;
@@ -39,6 +45,7 @@ class UITipNode : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Sudoku/TipNode";
   static std::shared_ptr<UITipNode> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UITipNode>(URL); }
+  static const ViewBindings<UITipNode>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   // The note label of digit d (1..9), or null.
@@ -71,6 +78,7 @@ class UITipLine : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Sudoku/TipLine";
   static std::shared_ptr<UITipLine> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UITipLine>(URL); }
+  static const ViewBindings<UITipLine>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::GObject* imgLine = nullptr;
@@ -81,6 +89,7 @@ class UITipMarker : public gui::GComponent {
  public:
   static constexpr const char* URL = "ui://Sudoku/TipMarker";
   static std::shared_ptr<UITipMarker> CreateInstance() { return gui::UIPackage::CreateObjectFromURL<UITipMarker>(URL); }
+  static const ViewBindings<UITipMarker>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::Controller* ctrlColor = nullptr;
@@ -95,6 +104,7 @@ class UISudokuTipWindow : public gui::GComponent {
   static std::shared_ptr<UISudokuTipWindow> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UISudokuTipWindow>(URL);
   }
+  static const ViewBindings<UISudokuTipWindow>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
   gui::Controller* ctrlTheme = nullptr;
