@@ -1,10 +1,12 @@
 #include "lobby/game_manager.h"
 
 #include "framework/core/message.h"
+#include "framework/time/time_manager.h"
 #include "framework/window/window_id.h"
 #include "framework/window/window_manager.h"
 #include "lobby/game_slt_info.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_utils.h"
 #include "platform/core/log.h"
 
 namespace game {
@@ -43,6 +45,50 @@ bool GameDispatch::Start(GameName game) {
 }
 
 void GameDispatch::Clear() { table().clear(); }
+
+namespace {
+std::string SelectedLevel() {
+  return GameNameKey(GameSltInfo::name) + " " + std::to_string(static_cast<int>(GameSltInfo::mode) + 1) + "_" +
+         std::to_string(GameSltInfo::num);
+}
+}  // namespace
+
+bool GameDispatch::OpenLevel(WindowId window, const LevelCheck& check, WindowArgs args) {
+  // Counted so that a loader's own Error line stays the only one.
+  int errors = 0;
+  const auto token = Log::Subscribe([&errors](platform::LogLevel level, std::string_view) {
+    if (level >= platform::LogLevel::Error) ++errors;
+  });
+  const bool playable = check && check();
+  Log::Unsubscribe(token);
+  if (!playable) {
+    RefuseLevel("the level cannot be played", errors > 0);
+    return false;
+  }
+  OpenPlayWindow(window, std::move(args));
+  return true;
+}
+
+void GameDispatch::RefuseLevel(const std::string& why, bool faultLogged) {
+  const std::string line = "GameDispatch: " + SelectedLevel() + " refused (" + why + "); back to its stage grid";
+  if (faultLogged)
+    Log::Info(line);
+  else
+    Log::Error(line);
+  // Captured now, shown on the next tick: the join closes the lobby's windows once
+  // the entry returns.
+  const GameMode mode = GameSltInfo::mode;
+  const GameName name = GameSltInfo::name;
+  TimeManager::CallLater([mode, name] { GotoManager::Inst().GotoSelectStage(mode, name); });
+}
+
+void GameDispatch::OpenPlayWindow(WindowId window, WindowArgs args) {
+  if (WindowManager::Opened(window)) WindowManager::Close(window);
+  // After the show, not before: the seven-day reward GameManager offers on
+  // ENTER_GAME must stack above the play window, and a window that failed to open
+  // is no game entered.
+  WindowManager::Open(window, [] { Message::Send(MsgType::ENTER_GAME); }, std::move(args));
+}
 
 std::unique_ptr<GameManager>& GameManager::slot() {
   static std::unique_ptr<GameManager> manager;

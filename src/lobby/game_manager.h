@@ -3,14 +3,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
+#include "framework/window/window_extend.h"
+#include "framework/window/window_id.h"
 #include "lobby/lobby_defs.h"
 
 namespace game {
 
 // Start-up calls of the puzzle kinds. Each kind is its own library and registers
-// its entry for the games it plays; the entry reads GameSltInfo, opens its window
-// and sends ENTER_GAME when it is shown.
+// its entry for the games it plays; the entry reads GameSltInfo and ends in
+// OpenLevel, so that every kind opens, refuses and reports a level the same way.
 class GameDispatch {
  public:
   using Entry = std::function<void()>;
@@ -22,6 +25,21 @@ class GameDispatch {
   // Runs the entry of `game`; false (after a Warning) when there is none.
   static bool Start(GameName game);
   static void Clear();  // tests
+
+  // Reads and checks the selected level (GameSltInfo); false refuses it. A check
+  // may name the fault in one Error line of its own; a silent one gets the
+  // dispatcher's.
+  using LevelCheck = std::function<bool()>;
+  // OpenPlayWindow when `check` accepts the selected level, else RefuseLevel.
+  // True when the window was asked to open.
+  static bool OpenLevel(WindowId window, const LevelCheck& check, WindowArgs args = {});
+  // The selected level cannot be played: no window, one Error line in all (`why`,
+  // unless the fault was logged already), no record touched, and on the next tick
+  // every window closes for the stage grid of the level's game and tier.
+  static void RefuseLevel(const std::string& why, bool faultLogged = false);
+  // Opens the play window anew (one of the last level still open is closed first)
+  // and sends ENTER_GAME once, when it has been shown.
+  static void OpenPlayWindow(WindowId window, WindowArgs args = {});
 
  private:
   static std::map<GameName, Entry>& table();

@@ -40,6 +40,26 @@ class GamePlayMonitor {
   // "{tier + 1}_{stage}", the form the missions use.
   static std::string MissionLevelKey(GameMode mode, int stage);
 
+  // A solved level, for the bookkeeping every kind shares.
+  struct Pass {
+    GameName game;
+    GameMode mode;
+    int stage;
+    int seconds = 0;            // kept in the stage record
+    int tips = 0;               // hints used, for the no-hint mission
+    bool levelUpCoins = true;   // pays the coins of a level gained on the way
+  };
+  // What the finish window needs of it.
+  struct PassResult {
+    bool firstPass;
+    int oldLevel;
+    int oldExp;
+  };
+  static bool IsFirstPass(GameName game, GameMode mode, int stage);
+  // Writes the record; on a first pass also raises the pass count, counts the
+  // missions and pays experience (and the level-up coins when asked).
+  static PassResult RecordPass(const Pass& pass);
+
  private:
   static inline float _beginSec = 0;
   static inline int _tipCnt = 0, _resetCnt = 0, _undoCnt = 0;

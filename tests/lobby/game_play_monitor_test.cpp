@@ -106,5 +106,41 @@ TEST_F(PlayMonitorTest, LeavingBeforeTheSecondIsUpDropsTheFinish) {
   EXPECT_FALSE(FinishOpensAfterASecond());
 }
 
+// The pieces a kind with its own clock and hint count uses (Sudoku does).
+TEST_F(PlayMonitorTest, APassKeepsTheGivenTimeAndHintsAndPaysLevelUpCoinsOnlyWhenAsked) {
+  struct Case {
+    int tips;
+    bool levelUpCoins;
+  } cases[] = {{0, true}, {2, false}};
+  int stage = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tips " << c.tips << " coins " << c.levelUpCoins);
+    counts.clear();
+    ++stage;
+    CharModel& profile = CharModel::inst();
+    profile.dicLevelData["1"] = {1, 5, 40};
+    profile.maxLevel = 2;
+    profile.level = 1;
+    profile.exp = 0;
+    const int gold = profile.gold;
+    ASSERT_TRUE(GamePlayMonitor::IsFirstPass(GameName::FLOW, GameMode::EASY, stage));
+    const auto pass = GamePlayMonitor::RecordPass({GameName::FLOW, GameMode::EASY, stage, 321, c.tips, c.levelUpCoins});
+    EXPECT_TRUE(pass.firstPass);
+    EXPECT_EQ(pass.oldLevel, 1);
+    EXPECT_EQ(pass.oldExp, 0);
+    EXPECT_EQ(static_cast<int>(profile.level), 2);
+    EXPECT_EQ(profile.gold - gold, c.levelUpCoins ? 40 : 0);
+    EXPECT_EQ(StageModel::inst().GetRecord(GameName::FLOW, 1, stage)->t, 321);
+    EXPECT_FALSE(GamePlayMonitor::IsFirstPass(GameName::FLOW, GameMode::EASY, stage));
+    const std::string key = "1_" + std::to_string(stage);
+    std::vector<Count> expected;
+    if (c.tips == 0) expected.emplace_back(3, GameName::FLOW, key);
+    expected.emplace_back(6, GameName::FLOW, key);
+    expected.emplace_back(9, GameName::FLOW, key);
+    EXPECT_EQ(counts, expected);
+    EXPECT_FALSE(GamePlayMonitor::finishPending()) << "the finish window is the caller's";
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -1,20 +1,20 @@
 #include "modes/plumber/plumber_init.h"
 
+#include <optional>
 #include <string>
 
 #include "modes/plumber/editor_scene.h"
 
-#include "framework/core/message.h"
-#include "framework/time/time_manager.h"
 #include "framework/window/ui_tool.h"
 #include "framework/window/win_tool.h"
 #include "framework/window/window_manager.h"
 #include "lobby/game_manager.h"
 #include "lobby/game_slt_info.h"
-#include "lobby/lobby_utils.h"
+#include "modes/plumber/plumber_kind.h"
 #include "modes/plumber/plumber_window.h"
 #include "modes/plumber/rules/plumber_model.h"
-#include "platform/core/log.h"
+#include "platform/core/json.h"
+#include "platform/core/resources.h"
 #include "modes/plumber/views/plumber_binder.h"
 #include "modes/plumber/views/plumber_views.h"
 
@@ -25,32 +25,44 @@ PlumberInit& PlumberInit::inst() {
   return init;
 }
 
+namespace {
+
+// The level file read once, so that a missing file is the store's one Error line,
+// and a refused level record checked first, so that its own line is not followed
+// by the summary line PlumberLoadTool adds.
+std::optional<PlumberLoadedLevel> ReadLevel(int mode, int level) {
+  auto asset = platform::Resources::Instance().Load<platform::TextAsset>(LevelPath(mode, level));
+  if (!asset) return std::nullopt;
+  const platform::Json root = platform::Json::parse(asset->text, nullptr, false);
+  const platform::Json* record = root.is_object() ? platform::JsonMember(root, "levelData") : nullptr;
+  if (record && record->is_string() && !record->get_ref<const std::string&>().empty() &&
+      !PlumberLoadTool::ParseLevelDataFromJson(record->get_ref<const std::string&>(), mode, level))
+    return std::nullopt;
+  return PlumberLoadTool::ParseLevelFile(asset->text, mode, level);
+}
+
+// Without a level record the loader has said why; the model would say it again.
+bool PutLevel(const PlumberLoadedLevel& loaded) { return loaded.levelData && PlumberModel::inst().Load(loaded); }
+
+}  // namespace
+
 void PlumberInit::Start() {
   const int mode = static_cast<int>(GameSltInfo::mode) + 1;
   const int level = GameSltInfo::num;
   UITool::LoadUIPackage(
       "Plumber", [mode, level] { PlumberInit::inst().LoadCurrentLevel(mode, level); }, true,
-      [] { platform::Log::Error("Plumber: the UI package did not load; no level opens"); });
+      [] { GameDispatch::RefuseLevel("the Plumber UI package did not load", true); });
 }
 
 bool PlumberInit::LoadCurrentLevel(int mode, int level) {
-  return OnLevelLoaded(PlumberLoadTool::inst().LoadLevel(mode, level));
+  return GameDispatch::OpenLevel(WindowId::PLUMBER_MAIN, [mode, level] {
+    const std::optional<PlumberLoadedLevel> loaded = ReadLevel(mode, level);
+    return loaded && PutLevel(*loaded);
+  });
 }
 
 bool PlumberInit::OnLevelLoaded(const PlumberLoadedLevel& loaded) {
-  if (!PlumberModel::inst().Load(loaded)) {
-    platform::Log::Error("Plumber: level " + std::to_string(PlumberLoadTool::inst().mode()) + "_" +
-                         std::to_string(PlumberLoadTool::inst().level()) + " cannot be played; back to the lobby");
-    // After the caller's own step (the dispatcher closes the lobby's windows next).
-    TimeManager::CallLater([] {
-      WindowManager::CloseAllWindow();
-      LobbyUtils::GoToLobby();
-    });
-    return false;
-  }
-  if (WindowManager::Opened(WindowId::PLUMBER_MAIN)) WindowManager::Close(WindowId::PLUMBER_MAIN);
-  WindowManager::Open(WindowId::PLUMBER_MAIN, [] { Message::Send(MsgType::ENTER_GAME); });
-  return true;
+  return GameDispatch::OpenLevel(WindowId::PLUMBER_MAIN, [&loaded] { return PutLevel(loaded); });
 }
 
 void RegisterPlumber() {
@@ -59,6 +71,7 @@ void RegisterPlumber() {
   GameDispatch::Register(GameName::PLUMBER, [] { PlumberInit::inst().Start(); });
   RegisterPlumberShowcases();
   RegisterPlumberEditorScene();
+  RegisterPlumberKind();
 }
 
 }  // namespace game::plumber

@@ -5,16 +5,16 @@ namespace game::plumber {
 
 // The start-up the game dispatcher runs each time a Plumber level is chosen: the UI
 // package, then the level of the selection (tier + 1, stage) in one load step that
-// carries both halves of the level file, then the window. A level that cannot be
-// played opens no window: an Error line, and the player goes back to the lobby.
+// carries both halves of the level file, then the window through
+// GameDispatch::OpenLevel, which also refuses a level that cannot be played.
 class PlumberInit {
  public:
   static PlumberInit& inst();
 
   void Start();
-  // Reads "bundle/Plumber/stage{mode}_{level}" and hands it on; false without a level.
+  // Reads "bundle/Plumber/stage{mode}_{level}" and opens it; false (refused) without a level.
   bool LoadCurrentLevel(int mode, int level);
-  // Puts the level into the model and opens PLUMBER_MAIN anew (ENTER_GAME follows).
+  // Puts the level into the model and opens PLUMBER_MAIN anew, or refuses the level.
   bool OnLevelLoaded(const PlumberLoadedLevel& loaded);
 };
 

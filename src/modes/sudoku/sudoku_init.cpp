@@ -1,14 +1,12 @@
 #include "modes/sudoku/sudoku_init.h"
 
-#include "framework/core/message.h"
-#include "framework/time/time_manager.h"
 #include "framework/window/ui_tool.h"
 #include "framework/window/win_tool.h"
 #include "framework/window/window_manager.h"
 #include "lobby/game_manager.h"
 #include "lobby/game_slt_info.h"
-#include "lobby/lobby_utils.h"
 #include "modes/sudoku/sudoku_assets.h"
+#include "modes/sudoku/sudoku_kind.h"
 #include "modes/sudoku/sudoku_stop_window.h"
 #include "modes/sudoku/sudoku_window.h"
 #include "modes/sudoku/tip_window.h"
@@ -21,7 +19,9 @@ void SudokuInit::Init() {
   TOTAL_COUT = 1;
   loadCount = 0;
   watch = std::chrono::steady_clock::now();
-  UITool::LoadUIPackage("Sudoku", [this] { OnLoadUIComplete(); }, true);
+  UITool::LoadUIPackage(
+      "Sudoku", [this] { OnLoadUIComplete(); }, true,
+      [] { GameDispatch::RefuseLevel("the Sudoku UI package did not load", true); });
 }
 
 void SudokuInit::OnLoadUIComplete() {
@@ -32,13 +32,9 @@ void SudokuInit::ShowMainWindow() {
   SudokuAssets::inst().LoadClickSound();
   // The same check the window's factory makes, so a refused level never leaves the
   // player in front of an empty screen.
-  if (!SudokuWindow::LoadLevel(static_cast<int>(GameSltInfo::mode) + 1, GameSltInfo::num)) {
-    // On the next tick: joining a level closes the lobby's windows once the entry returns.
-    TimeManager::CallLater([] { LobbyUtils::OpenGameStage(GameMode::DEF, GameName::DEF); });
-    return;
-  }
-  WindowManager::Open(WindowId::SUDOKU);
-  Message::Send(MsgType::ENTER_GAME);
+  GameDispatch::OpenLevel(WindowId::SUDOKU, [] {
+    return SudokuWindow::LoadLevel(static_cast<int>(GameSltInfo::mode) + 1, GameSltInfo::num).has_value();
+  });
 }
 
 namespace {
@@ -52,6 +48,7 @@ void RegisterSudoku() {
   RegisterSudokuPlay();
   RegisterSudokuTip();
   RegisterSudokuShowcases();
+  RegisterSudokuKind();
 }
 
 void RegisterSudokuPlay() {

@@ -4,9 +4,8 @@
 namespace game::sudoku {
 
 // Starts the mode each time the dispatcher hands it a level: loads the "Sudoku"
-// package, then opens the play window and reports the game as entered. A level that
-// cannot be played (missing or refused file) opens no window: the player is taken
-// back to the stage grid.
+// package, then opens the play window through GameDispatch::OpenLevel, which also
+// refuses a level that cannot be played (missing or refused file).
 class SudokuInit {
  public:
   // The dispatcher's entry.

@@ -66,11 +66,9 @@ void StopTimer(uint64_t& token) {
 
 std::optional<SudokuLevel> SudokuWindow::LoadLevel(int level, int stage) {
   const std::string path = GetSudokuLevelPath(level, stage);
+  // A missing file is already the store's Error line.
   auto text = platform::Resources::Instance().Load<platform::TextAsset>(path);
-  if (!text) {
-    Log::Error("@SudokuWindow unfind the stage data!mode:" + std::to_string(level) + " num:" + std::to_string(stage));
-    return std::nullopt;
-  }
+  if (!text) return std::nullopt;
   return ParseSudokuLevel(text->text, path);
 }
 
@@ -119,6 +117,7 @@ void SudokuWindow::OnInit() {
         OnNextFrame();
       },
       this);
+  GamePlayMonitor::GameStart();
   Message::Send(MsgType::GAME_START);
 }
 
@@ -331,6 +330,7 @@ void SudokuWindow::Restart() {
 
 void SudokuWindow::OnUndoClick() {
   if (closing() || finished() || _curStep <= 0) return;
+  GamePlayMonitor::UndoOnce();
   --_curStep;
   _sudoku = _lstEditQueue[static_cast<size_t>(_curStep)];
   RefreshView();
@@ -378,32 +378,18 @@ void SudokuWindow::Finish() {
 
   const GameName game = GameName::SUDOKU;
   const auto mode = static_cast<GameMode>(_level - 1);
-  StageModel& stages = StageModel::inst();
-  LobbyModel& lobby = LobbyModel::inst();
-  const bool firstPass = !stages.GetRecord(game, _level, _stage).has_value();
+  const bool firstPass = GamePlayMonitor::IsFirstPass(game, mode, _stage);
   Message::Send(MsgType::SHOW_GM_LOG, std::string("Sudoku ResetCount:") + std::to_string(_resetCount));
   if (firstPass) {
     Message::Send(MsgType::STAGE_PASS);
-    const LevelInfo* info = lobby.GetLevelInfo(mode, game);
+    const LevelInfo* info = LobbyModel::inst().GetLevelInfo(mode, game);
     if (info && _stage == info->stageNum) Message::Send(MsgType::MODE_CLEAR);
   }
-  stages.UpdateRecord(game, _level, _stage, static_cast<int>(_useSeconds));
-  CharModel& profile = CharModel::inst();
-  const int oldLevel = profile.level;
-  const int oldExp = profile.exp;
-  if (firstPass) {
-    lobby.SavePassStageNum(game, mode, lobby.GetPassStageNum(game, mode) + 1, false);
-    const GameName counted = GameSltInfo::name;
-    const std::string key = std::to_string(_level) + "_" + std::to_string(_stage);
-    auto count = [&](int type) {
-      if (GamePlayMonitor::addMissionCheckCount) GamePlayMonitor::addMissionCheckCount(type, 1, counted, key);
-    };
-    if (_useTipsCnt == 0) count(GamePlayMonitor::COMPLETE_LEVEL_UNUSE_TIP);
-    count(GamePlayMonitor::COMPLETE_GAME_ANY_LEVEL);
-    if (LobbyUtils::IsCompleteAllLevel(counted)) count(GamePlayMonitor::COMPLETE_GAME_ALL_LEVEL);
-    count(GamePlayMonitor::COMPLETE_GAME_SPECIFIED_LEVEL);
-    if (const GameBrief* brief = lobby.GetGameBrief(game)) profile.AddExp(brief->expPerLevel);
-  }
+  // The record keeps the board's clock and the hints of a continued game; Sudoku
+  // pays no level-up coins.
+  const GamePlayMonitor::PassResult pass = GamePlayMonitor::RecordPass(
+      {game, mode, _stage, static_cast<int>(_useSeconds), _useTipsCnt, false});
+  const int oldLevel = pass.oldLevel, oldExp = pass.oldExp;
   const int level = _level, stage = _stage;
   const int seconds = static_cast<int>(_useSeconds);
   // Owned by the window: leaving the level before the delay is up drops it.

@@ -29,8 +29,8 @@ class UISudokuWindow;
 
 // SUDOKU (24): plays one stored level of GameSltInfo. Digits and notes from the pad,
 // erase, restart, an undo history, the clock with the saved game, hints through the
-// common hint button, the pause cover, the tutorial of EASY stages 1 and 2, and its
-// own finish bookkeeping.
+// common hint button, the pause cover, the tutorial of EASY stages 1 and 2, and the
+// solve, recorded through GamePlayMonitor.
 //
 // The technique window is opened with the hint's step, already applied to the board:
 //   WindowManager::Open(WindowId::SUDOKU_TIP, onClose,

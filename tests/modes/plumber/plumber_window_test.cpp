@@ -56,7 +56,8 @@ TEST_F(PlumberWindowTest, EachStartLoadsBothHalvesInOneStepAndAMissingLevelOpens
     EXPECT_EQ(w != nullptr, c.opens);
     EXPECT_EQ(entered - enteredBefore, c.opens ? 1 : 0);
     EXPECT_EQ(log.Contains("Plumber", platform::LogLevel::Error), !c.opens);
-    EXPECT_EQ(WindowManager::Opened(WindowId::LOBBY), !c.opens) << "a level that cannot be played leads home";
+    EXPECT_EQ(WindowManager::Opened(WindowId::LB_GAME_STAGE), !c.opens)
+        << "a level that cannot be played leads back to its stage grid";
     if (!w) continue;
     EXPECT_EQ(Board()->AllNodes().size(), 9u);
     EXPECT_EQ(w->OnClickTip(), c.hasAnswers);

@@ -1,0 +1,131 @@
+// Every puzzle kind starts a level the same way: a level that cannot be played opens
+// nothing, says so once, keeps the records and leads back to its stage grid; a good
+// one opens its play window, and ENTER_GAME goes out once that window is shown.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "e2e/game_session.h"
+#include "framework/core/message.h"
+#include "platform/core/log.h"
+#include "platform/core/preferences.h"
+#include "platform/core/resources.h"
+
+namespace {
+
+using game::GameDispatch;
+using game::GameMode;
+using game::GameName;
+using game::WindowId;
+using game::WindowManager;
+
+enum class Level { Missing, Malformed, Good };
+
+struct Case {
+  const char* what;
+  GameName game;
+  WindowId window;
+  Level level;
+  const char* file;  // the level file under the resource root, for a malformed level
+  const char* text;
+};
+
+// Shipped levels are stage 1; stages 990 and 991 exist in no pack.
+int StageOf(Level level) { return level == Level::Good ? 1 : level == Level::Missing ? 990 : 991; }
+
+const Case kCases[] = {
+    {"Sudoku, missing", GameName::SUDOKU, WindowId::SUDOKU, Level::Missing, "", ""},
+    {"Sudoku, no answer", GameName::SUDOKU, WindowId::SUDOKU, Level::Malformed, "bundle/Sudoku/2_991.txt",
+     "389.4562..61.28...542.6..1...36...8...4.8.13.1..45.7.........7.........8497.1.56."},
+    {"Sudoku, good", GameName::SUDOKU, WindowId::SUDOKU, Level::Good, "", ""},
+    {"Plumber, missing", GameName::PLUMBER, WindowId::PLUMBER_MAIN, Level::Missing, "", ""},
+    {"Plumber, bad board size", GameName::PLUMBER, WindowId::PLUMBER_MAIN, Level::Malformed,
+     "bundle/Plumber/stage2_991.json", R"({"levelData": "{\"mapLength\": \"x\", \"pipeList\": \"[]\"}"})"},
+    {"Plumber, not JSON", GameName::PLUMBER, WindowId::PLUMBER_MAIN, Level::Malformed,
+     "bundle/Plumber/stage2_991.json", "stage"},
+    {"Plumber, good", GameName::PLUMBER, WindowId::PLUMBER_MAIN, Level::Good, "", ""},
+    // A kind whose check refuses without a word: the dispatcher gives the one line.
+    {"silent kind", GameName::FLOW, WindowId::SUDOKU, Level::Missing, "", ""},
+};
+
+class LevelStartTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.BootToLobby());
+    std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    root_ = std::filesystem::temp_directory_path() / ("pc-level-start-" + std::to_string(rng()));
+    std::filesystem::create_directories(root_);
+    auto roots = platform::Resources::DefaultRoots();
+    roots.insert(roots.begin(), root_);
+    platform::Resources::Instance().SetRoots(roots);
+  }
+  void TearDown() override {
+    GameDispatch::Unregister(GameName::FLOW);
+    platform::Resources::Instance().SetRoots(platform::Resources::DefaultRoots());
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  void Write(const std::string& file, const std::string& text) {
+    std::filesystem::create_directories((root_ / file).parent_path());
+    std::ofstream(root_ / file, std::ios::binary) << text;
+    platform::Resources::Instance().ClearCache();
+  }
+  // What the level may not change: the stored stage records and the pass counts.
+  static std::vector<std::string> Records(GameName game) {
+    std::vector<std::string> out{platform::Prefs::GetString(game::StageModel::GetGameRecordKey(game), "<none>")};
+    for (int tier = 0; tier < 3; ++tier)
+      out.push_back(std::to_string(game::LobbyModel::inst().GetPassStageNum(game, static_cast<GameMode>(tier))));
+    return out;
+  }
+
+  e2e::GameSession session;
+  std::filesystem::path root_;
+};
+
+TEST_P(LevelStartTest, OpensTheWindowOrRefusesTheLevelTheSameWayForEveryKind) {
+  const Case& c = GetParam();
+  if (*c.file) Write(c.file, c.text);
+  if (c.game == GameName::FLOW)
+    GameDispatch::Register(GameName::FLOW, [] { GameDispatch::OpenLevel(WindowId::SUDOKU, [] { return false; }); });
+  const bool good = c.level == Level::Good;
+  const std::vector<std::string> before = Records(c.game);
+
+  int entered = 0;
+  bool shownWhenEntered = false;
+  auto token = game::Message::AddListener(game::MsgType::ENTER_GAME, [&] {
+    ++entered;
+    shownWhenEntered = WindowManager::Opened(c.window);
+  });
+  platform::LogCapture log;
+  game::LobbyUtils::JoinGame(StageOf(c.level), GameMode::NORMAL, c.game, false);
+  session.driver().Step(3);
+  game::Message::RemoveListener(game::MsgType::ENTER_GAME, token);
+
+  std::vector<std::string> errors;
+  for (const auto& line : log.lines())
+    if (line.level >= platform::LogLevel::Error) errors.push_back(line.text);
+  EXPECT_EQ(errors.size(), good ? 0u : 1u) << testing::PrintToString(errors);
+  EXPECT_EQ(WindowManager::Opened(c.window), good);
+  EXPECT_EQ(entered, good ? 1 : 0);
+  EXPECT_EQ(shownWhenEntered, good);
+  EXPECT_EQ(WindowManager::Opened(WindowId::LB_GAME_STAGE), !good);
+  EXPECT_EQ(game::GameSltInfo::name, c.game);
+  EXPECT_EQ(game::GameSltInfo::mode, GameMode::NORMAL);
+  EXPECT_EQ(Records(c.game), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LevelStartTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char ch : std::string(info.param.what))
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           return name;
+                         });
+
+}  // namespace
