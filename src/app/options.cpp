@@ -22,7 +22,7 @@ const char* Usage() {
          "  --prefs FILE        preferences database (default: the user's data folder)\n"
          "  --seed N            seed the random source\n"
          "  --scene NAME        first scene (default: Preload)\n"
-         "  --editor KIND       start in a kind's level editor (plumber)\n"
+         "  --editor KIND       start in the level editor of a puzzle kind (its folder name)\n"
          "  --report-startup    print the monotonic clock (ns) when the first frame is presented\n"
          "                      and when the lobby scene becomes active\n"
          "  --debug-console     show the developer console (FPS button, log, machine info)\n"
