@@ -11,7 +11,6 @@
 #include "platform/core/log.h"
 #include "platform/gui/ggroup.h"
 #include "progress/roulette_model.h"
-#include "ui/Lobby/coin_views.h"
 #include "modes/plumber/views/plumber_views.h"
 
 namespace game::plumber {
@@ -40,10 +39,10 @@ void PlumberWindow::OnInit() {
 
 void PlumberWindow::InitControl() {
   if (_bottomAreaFrame) {
-    if (_bottomAreaFrame->btnReset) resetToken_ = _bottomAreaFrame->btnReset->onClick.Add([this] { OnClickReset(); });
-    if (_bottomAreaFrame->btnHome) homeToken_ = _bottomAreaFrame->btnHome->onClick.Add([this] { OnClickHome(); });
+    buttons_.Add(_bottomAreaFrame->btnReset, [this] { OnClickReset(); });
+    buttons_.Add(_bottomAreaFrame->btnHome, [this] { OnClickHome(); });
   }
-  if (_comTip) _comTip->calleeInvokeTip = [this] { return OnClickTip(); };
+  hint_.Direct(_comTip, [this] { return OnClickTip(); });
   Listen<PlumberWindow>(MsgType::ROTATE_ONE_CIRCLE, &PlumberWindow::OnRotateOneCircle);
   Listen<PlumberWindow>(MsgType::FREE_USE_TIP, &PlumberWindow::OnFreeUseTip);
   Listen<PlumberWindow>(MsgType::BACK_MENU_CLICK, &PlumberWindow::OnBackMenuClick);
@@ -56,12 +55,8 @@ void PlumberWindow::HandleDispose() {
   tipTimer_ = winTimer_ = 0;
   if (_plumberModel && solvedToken_) _plumberModel->events().Remove(solvedToken_);
   solvedToken_ = 0;
-  if (_bottomAreaFrame) {
-    if (_bottomAreaFrame->btnReset && resetToken_) _bottomAreaFrame->btnReset->onClick.Remove(resetToken_);
-    if (_bottomAreaFrame->btnHome && homeToken_) _bottomAreaFrame->btnHome->onClick.Remove(homeToken_);
-  }
-  resetToken_ = homeToken_ = 0;
-  if (_comTip) _comTip->calleeInvokeTip = nullptr;
+  buttons_.Clear();
+  hint_.Unlink();
   _comTip = nullptr;
   _playFrame = nullptr;
   _bottomAreaFrame = nullptr;

@@ -3,10 +3,8 @@
 
 #include "framework/time/time_manager.h"
 #include "framework/window/window_extend.h"
-
-namespace game {
-class UIAdGameTipsCom;
-}
+#include "playkit/bottom_bar.h"
+#include "playkit/hint_button.h"
 
 namespace game::plumber {
 
@@ -55,7 +53,9 @@ class PlumberWindow : public WindowExtend {
   UIPlumberPlayFrame* _playFrame = nullptr;
   UIAdGameTipsCom* _comTip = nullptr;
   bool _isGameEnd = false;
-  uint64_t resetToken_ = 0, homeToken_ = 0, solvedToken_ = 0;
+  playkit::ButtonLinks buttons_;
+  playkit::HintLink hint_;
+  uint64_t solvedToken_ = 0;
   TimerId tipTimer_ = 0, winTimer_ = 0;
 };
 

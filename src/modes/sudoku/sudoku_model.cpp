@@ -1,6 +1,7 @@
 #include "modes/sudoku/sudoku_model.h"
 
 #include "platform/core/preferences.h"
+#include "playkit/saved_game.h"
 
 namespace game::sudoku {
 
@@ -17,25 +18,20 @@ std::string SudokuModel::GetPlayRecordKey(int level, int stage) { return sudoku:
 
 void SudokuModel::SavePlayRecord(const Sudoku& sudoku, int level, int stage, int useTime, int useTipsCnt,
                                  int resetCount) {
-  Prefs().SetString(GetPlayRecordKey(level, stage),
-                    DumpPlayRecord(MakePlayRecord(sudoku, level, stage, useTime, useTipsCnt, resetCount)));
+  playkit::SavedGames::Save(GetPlayRecordKey(level, stage),
+                            DumpPlayRecord(MakePlayRecord(sudoku, level, stage, useTime, useTipsCnt, resetCount)));
 }
 
-bool SudokuModel::HasPlayRecord(int level, int stage) const { return Prefs().HasKey(GetPlayRecordKey(level, stage)); }
+bool SudokuModel::HasPlayRecord(int level, int stage) const {
+  return playkit::SavedGames::Has(GetPlayRecordKey(level, stage));
+}
 
 std::optional<SudokuPlayRecord> SudokuModel::GetSudokuPlayRecord(int level, int stage, const Sudoku& board) {
-  const std::string key = GetPlayRecordKey(level, stage);
-  if (!Prefs().HasKey(key)) return std::nullopt;
-  auto record = ParsePlayRecord(Prefs().GetString(key), board, level, stage);
-  // A record that cannot be continued would be offered again at every visit.
-  if (!record) Prefs().DeleteKey(key);
-  return record;
+  return playkit::SavedGames::Load<SudokuPlayRecord>(
+      GetPlayRecordKey(level, stage), [&](const std::string& text) { return ParsePlayRecord(text, board, level, stage); });
 }
 
-void SudokuModel::RmovePlayRecord(int level, int stage) {
-  const std::string key = GetPlayRecordKey(level, stage);
-  if (Prefs().HasKey(key)) Prefs().DeleteKey(key);
-}
+void SudokuModel::RmovePlayRecord(int level, int stage) { playkit::SavedGames::Remove(GetPlayRecordKey(level, stage)); }
 
 bool SudokuModel::HasRunGuide() const {
   return Prefs().HasKey(kGuideKey) && Prefs().GetInt(kGuideKey) == 1;

@@ -27,9 +27,9 @@
 #include "platform/gui/gtextfield.h"
 #include "platform/gui/timers.h"
 #include "platform/gui/transition.h"
+#include "playkit/saved_game.h"
 #include "progress/char_model.h"
 #include "progress/roulette_model.h"
-#include "ui/Lobby/coin_views.h"
 #include "modes/sudoku/views/sudoku_views.h"
 
 namespace game::sudoku {
@@ -45,6 +45,7 @@ constexpr std::string_view kSoundClearTip = "Sound/Sudoku/clear_tip";
 constexpr std::string_view kSoundAreaComplete = "Sound/Sudoku/area_complete";
 // The win wave runs across the board from the top-left corner.
 constexpr float kWaveStepSeconds = 0.04f;
+constexpr playkit::SavePolicy kSavePolicy{SudokuWindow::SAVE_START_TIME};
 
 void Play(std::string_view path) {
   if (SudokuWindow::soundOutput)
@@ -145,12 +146,9 @@ void SudokuWindow::BindControls() {
   if (_uiPanel->btnReplay) _uiPanel->btnReplay->onClick.Add([this] { OnReplayClick(); });
   if (_uiPanel->lblTimer) _uiPanel->lblTimer->onClick.Add([this] { OnTimerClick(); });
   if (UIAdGameTipsCom* tips = _uiPanel->comAdTips) {
-    std::weak_ptr<gui::GObject> weak = weak_from_this();
-    tips->calleeDelayInvoke = [this, weak](std::function<void()> successCallee) {
-      auto keep = weak.lock();
-      if (!keep || closing()) return;
-      OnTipClick(std::move(successCallee));
-    };
+    hint_.Delayed(
+        tips, weak_from_this(), [this] { return !closing(); },
+        [this](std::function<void()> successCallee) { OnTipClick(std::move(successCallee)); });
     tips->SetEnabled(!_needGuide);
   }
 }
@@ -159,8 +157,7 @@ void SudokuWindow::ResetPlayState(bool checkGuide) {
   if (_proxyGuide) _proxyGuide->Reset();
   _useTipsCnt = 0;
   _sudoku.Reset();
-  _lstEditQueue.clear();
-  _curStep = -1;
+  history_.Clear();
   SaveQueue(checkGuide);
   RefreshTimer();
 }
@@ -178,19 +175,18 @@ void SudokuWindow::OfferContinue() {
       WhileOpen([this] {
         _sudokuModel->RmovePlayRecord(_level, _stage);
         _resetCount = 0;
-        _useSeconds = 0;
+        clock_.SetSeconds(0);
         RefreshTimer();
         HoldClock(kHoldOffer, false);
       }));
 }
 
 void SudokuWindow::ContinueRecord(const SudokuPlayRecord& record) {
-  _useSeconds = static_cast<uint32_t>(record.iUseTime);
+  clock_.SetSeconds(static_cast<uint32_t>(record.iUseTime));
   _useTipsCnt = record.iUseTipsCnt;
   _resetCount = record.resetCount;
   ApplyPlayRecord(record, _sudoku);
-  _lstEditQueue.assign(1, _sudoku);
-  _curStep = 0;
+  history_.Restart(_sudoku);
   if (_proxyGuide && started_) _proxyGuide->Guide(_sudoku);
   RefreshTimer();
   RefreshView();
@@ -206,39 +202,29 @@ void SudokuWindow::OnNextFrame() {
 
 // ---------------------------------------------------------------- clock and saving
 
-void SudokuWindow::HoldClock(ClockHold reason, bool hold) {
-  // Once solved the clock never runs again, whatever lifts the other holds.
-  if (!hold && reason == kHoldFinished) return;
-  clockHolds_ = hold ? (clockHolds_ | reason) : (clockHolds_ & ~static_cast<unsigned>(reason));
-  _isTimerStop = clockHolds_ != 0;
-}
+void SudokuWindow::HoldClock(ClockHold reason, bool hold) { clock_.Hold(reason, hold); }
 
 void SudokuWindow::OnTick() {
-  if (closing() || _isTimerStop) return;
-  ++_useSeconds;
+  if (closing() || !clock_.Tick()) return;
   SaveGame();
   RefreshTimer();
 }
 
 void SudokuWindow::RefreshTimer() {
   if (_uiPanel && _uiPanel->lblTimer)
-    _uiPanel->lblTimer->SetTitle(TimeTool::FormatSecondToMMSS(_useSeconds, "{0}:{1}"));
+    _uiPanel->lblTimer->SetTitle(TimeTool::FormatSecondToMMSS(clock_.seconds(), "{0}:{1}"));
 }
 
 void SudokuWindow::SaveGame() {
   // A solved level has no saved game: its record went with the solve.
-  if (finished() || closing()) return;
-  if (_useSeconds < static_cast<uint32_t>(SAVE_START_TIME)) return;
-  _sudokuModel->SavePlayRecord(_sudoku, _level, _stage, static_cast<int>(_useSeconds), _useTipsCnt, _resetCount);
+  if (closing() || !kSavePolicy.Due(clock_.seconds(), finished())) return;
+  _sudokuModel->SavePlayRecord(_sudoku, _level, _stage, static_cast<int>(clock_.seconds()), _useTipsCnt, _resetCount);
 }
 
 // ---------------------------------------------------------------- board changes
 
 void SudokuWindow::SaveQueue(bool checkGuide) {
-  if (_curStep + 1 < static_cast<int>(_lstEditQueue.size()))
-    _lstEditQueue.erase(_lstEditQueue.begin() + (_curStep + 1), _lstEditQueue.end());
-  _lstEditQueue.push_back(_sudoku);
-  ++_curStep;
+  history_.Push(_sudoku);
   if (checkGuide && _proxyGuide) _proxyGuide->Guide(_sudoku);
   SaveGame();
   RefreshView();
@@ -329,17 +315,15 @@ void SudokuWindow::Restart() {
 }
 
 void SudokuWindow::OnUndoClick() {
-  if (closing() || finished() || _curStep <= 0) return;
+  if (closing() || finished() || !history_.CanUndo()) return;
   GamePlayMonitor::UndoOnce();
-  --_curStep;
-  _sudoku = _lstEditQueue[static_cast<size_t>(_curStep)];
+  _sudoku = *history_.Undo();
   RefreshView();
 }
 
 void SudokuWindow::OnRedoClick() {
-  if (closing() || finished() || _curStep >= static_cast<int>(_lstEditQueue.size()) - 1) return;
-  ++_curStep;
-  _sudoku = _lstEditQueue[static_cast<size_t>(_curStep)];
+  if (closing() || finished() || !history_.CanRedo()) return;
+  _sudoku = *history_.Redo();
   RefreshView();
 }
 
@@ -388,10 +372,10 @@ void SudokuWindow::Finish() {
   // The record keeps the board's clock and the hints of a continued game; Sudoku
   // pays no level-up coins.
   const GamePlayMonitor::PassResult pass = GamePlayMonitor::RecordPass(
-      {game, mode, _stage, static_cast<int>(_useSeconds), _useTipsCnt, false});
+      {game, mode, _stage, static_cast<int>(clock_.seconds()), _useTipsCnt, false});
   const int oldLevel = pass.oldLevel, oldExp = pass.oldExp;
   const int level = _level, stage = _stage;
-  const int seconds = static_cast<int>(_useSeconds);
+  const int seconds = static_cast<int>(clock_.seconds());
   // Owned by the window: leaving the level before the delay is up drops it.
   finishTimer_ = Timers().Add(
       kFinishDelay, 1,
@@ -497,7 +481,7 @@ void SudokuWindow::RenderNode(int index, gui::GObject* item) {
       c->SetVisible(n->num == 0 && n->lstCandidate.Contains(d));
       if (c->ctrlTip) c->ctrlTip->SetSelectedPage("none");
     }
-  if (view->imgStop) view->imgStop->SetVisible((clockHolds_ & kHoldPause) != 0);
+  if (view->imgStop) view->imgStop->SetVisible(clock_.Held(kHoldPause));
   view->SetTouchable(!_proxyGuide || _proxyGuide->IsEnabled(index));
 }
 
@@ -538,7 +522,7 @@ void SudokuWindow::HoldTouch(TouchHold reason, bool hold) {
 // ---------------------------------------------------------------- pause
 
 void SudokuWindow::OnTimerClick() {
-  if (closing() || finished() || (clockHolds_ & kHoldPause)) return;
+  if (closing() || finished() || clock_.Held(kHoldPause)) return;
   if (_frmPlay) {
     if (_frmPlay->gTipLabel) _frmPlay->gTipLabel->SetVisible(false);
     if (_frmPlay->frmGuide) _frmPlay->frmGuide->SetVisible(false);
@@ -550,7 +534,7 @@ void SudokuWindow::OnTimerClick() {
 }
 
 void SudokuWindow::OnContinue() {
-  if (closing() || !(clockHolds_ & kHoldPause)) return;
+  if (closing() || !clock_.Held(kHoldPause)) return;
   if (_frmPlay) {
     if (_frmPlay->gTipLabel) _frmPlay->gTipLabel->SetVisible(_needGuide);
     if (_frmPlay->frmGuide) _frmPlay->frmGuide->SetVisible(_needGuide);
@@ -744,7 +728,7 @@ void SudokuWindow::HandleDispose() {
   for (uint64_t* t : {&clockTimer_, &fillTimer_, &finishTimer_, &markerTimer_, &nextFrameTimer_}) StopTimer(*t);
   Timers().RemoveOwner(this);
   ClearNumTips();
-  if (_uiPanel && _uiPanel->comAdTips) _uiPanel->comAdTips->calleeDelayInvoke = nullptr;
+  hint_.Unlink();
   _uiPanel = nullptr;
   _frmPlay = nullptr;
   WindowExtend::HandleDispose();

@@ -13,6 +13,9 @@
 #include "modes/sudoku/rules/play_record.h"
 #include "modes/sudoku/rules/sudoku.h"
 #include "modes/sudoku/rules/sudoku_level.h"
+#include "playkit/hint_button.h"
+#include "playkit/history.h"
+#include "playkit/play_clock.h"
 
 namespace gui {
 class GObject;
@@ -105,17 +108,17 @@ class SudokuWindow : public WindowExtend {
   int stage() const { return _stage; }
   int selectedIndex() const;
   bool noteMode() const;
-  uint32_t useSeconds() const { return _useSeconds; }
+  uint32_t useSeconds() const { return clock_.seconds(); }
   int useTipsCnt() const { return _useTipsCnt; }
   int resetCount() const { return _resetCount; }
-  int curStep() const { return _curStep; }
-  int historySize() const { return static_cast<int>(_lstEditQueue.size()); }
+  int curStep() const { return history_.cursor(); }
+  int historySize() const { return history_.size(); }
   bool needGuide() const { return _needGuide; }
   const SudokuGuideProxy* guide() const { return _proxyGuide.get(); }
-  unsigned clockHolds() const { return clockHolds_; }
-  bool clockRunning() const { return clockHolds_ == 0; }
+  unsigned clockHolds() const { return clock_.holds(); }
+  bool clockRunning() const { return clock_.running(); }
   unsigned touchHolds() const { return touchHolds_; }
-  bool finished() const { return (clockHolds_ & kHoldFinished) != 0; }
+  bool finished() const { return clock_.Held(kHoldFinished); }
   // The first board fill is over.
   bool boardFilled() const { return _boardFilled; }
   // The markers shown over cells now.
@@ -185,12 +188,9 @@ class SudokuWindow : public WindowExtend {
   int _stage = 0;
   SudokuModel* _sudokuModel = nullptr;
   std::optional<SudokuPlayRecord> _playRecord;
-  std::vector<Sudoku> _lstEditQueue;
-  uint32_t _useSeconds = 0;
+  playkit::History<Sudoku> history_;
   int _useTipsCnt = 0;
-  bool _isTimerStop = false;  // mirrors clockHolds_ != 0
   bool _needGuide = false;
-  int _curStep = -1;
   int _resetCount = 0;
   Sudoku _sudoku;
   SudokuAnswer _lstAnswer{};
@@ -204,7 +204,9 @@ class SudokuWindow : public WindowExtend {
   bool refreshPending_ = false;
   int filledRows_ = 0;
 
-  unsigned clockHolds_ = 0;
+  // Once solved the clock never runs again, whatever lifts the other holds.
+  playkit::PlayClock clock_{kHoldFinished};
+  playkit::HintLink hint_;
   unsigned touchHolds_ = 0;
   int clearPending_ = 0;  // removals of a hint still running
   uint64_t clockTimer_ = 0;

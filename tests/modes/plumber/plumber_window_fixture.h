@@ -49,8 +49,8 @@
 #include "progress/char_model.h"
 #include "progress/coin_windows.h"
 #include "progress/roulette_model.h"
-#include "ui/Lobby/coin_views.h"
-#include "ui/Lobby/top_bar_views.h"
+#include "playkit/hint_button.h"
+#include "playkit/top_bar.h"
 #include "modes/plumber/views/pipe_views.h"
 #include "modes/plumber/views/plumber_views.h"
 

@@ -45,8 +45,8 @@
 #include "progress/char_model.h"
 #include "progress/coin_windows.h"
 #include "ui/Common/window_views.h"
-#include "ui/Lobby/coin_views.h"
-#include "ui/Lobby/top_bar_views.h"
+#include "playkit/hint_button.h"
+#include "playkit/top_bar.h"
 #include "modes/sudoku/views/sudoku_views.h"
 
 namespace sudoku_test {

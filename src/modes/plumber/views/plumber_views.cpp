@@ -12,10 +12,9 @@
 #include "platform/gui/glist.h"
 #include "platform/gui/gtween.h"
 #include "platform/gui/transition.h"
-#include "shell/hub/my_main_all.h"
+#include "playkit/hint_button.h"
+#include "playkit/top_bar.h"
 #include "ui/Common/view_binding.h"
-#include "ui/Lobby/coin_views.h"
-#include "ui/Lobby/top_bar_views.h"
 
 namespace game::plumber {
 
@@ -226,9 +225,8 @@ const ViewBindings<UIBottomAreaFrame>& UIBottomAreaFrame::Bindings() {
 void UIBottomAreaFrame::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
   Bindings().Bind(*this);
-  for (gui::GObject* o : std::initializer_list<gui::GObject*>{btnReset, btnHome, comAdTips, comPlay})
-    if (o) o->SetY(o->y() - MainAll::_OffsetYForAllScreen);
-  if (comPlay) dock_.Follow(comPlay->GetController("ctrlTheme"));
+  playkit::BottomBar::Lift({btnReset, btnHome, comAdTips, comPlay});
+  dock_.Follow({comPlay});
   // Themed once the controls sit at their places, as the list above only declares it.
   BindTheme();
 }

@@ -10,6 +10,7 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
 #include "platform/tween/tween.h"
+#include "playkit/bottom_bar.h"
 #include "ui/Common/common_views.h"
 #include "ui/Common/view_binding.h"
 #include "modes/plumber/views/pipe_views.h"
@@ -89,7 +90,7 @@ class UIPlumberPlayFrame : public ThemedView<gui::GComponent> {
 };
 
 // The bar under the board: reset, hint and home. Its controls sit higher by the
-// shell's screen offset.
+// screen offset.
 class UIBottomAreaFrame : public ThemedView<gui::GComponent> {
  public:
   static constexpr const char* URL = "ui://Plumber/BottomAreaFrame";
@@ -108,7 +109,7 @@ class UIBottomAreaFrame : public ThemedView<gui::GComponent> {
   void HandleDispose() override;
 
  private:
-  ThemeFollower dock_;
+  playkit::BottomBar dock_;
 };
 
 // One mixing rule shown beside a board with blended colours; its page is designed.

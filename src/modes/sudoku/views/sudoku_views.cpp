@@ -9,10 +9,9 @@
 #include "platform/gui/glist.h"
 #include "platform/gui/gtextfield.h"
 #include "platform/gui/transition.h"
-#include "shell/hub/my_main_all.h"
+#include "playkit/hint_button.h"
+#include "playkit/top_bar.h"
 #include "ui/Common/view_binding.h"
-#include "ui/Lobby/coin_views.h"
-#include "ui/Lobby/top_bar_views.h"
 
 namespace game::sudoku {
 
@@ -204,21 +203,15 @@ const ViewBindings<UISudokuWindow>& UISudokuWindow::Bindings() {
 void UISudokuWindow::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
   Bindings().Bind(*this);
-  // Screens with a taller bottom edge keep the controls clear of it.
-  for (gui::GObject* o : {static_cast<gui::GObject*>(btnNote), static_cast<gui::GObject*>(btnReplay),
-                          static_cast<gui::GObject*>(comPlay), static_cast<gui::GObject*>(comAdTips),
-                          static_cast<gui::GObject*>(btnClear)})
-    if (o) o->SetY(o->y() - MainAll::_OffsetYForAllScreen);
-  for (gui::GComponent* part : {static_cast<gui::GComponent*>(lblTimer), static_cast<gui::GComponent*>(btnNote),
-                                static_cast<gui::GComponent*>(btnReplay), static_cast<gui::GComponent*>(btnClear),
-                                comPlay})
-    if (part) parts_.Follow(part->GetController("ctrlTheme"));
+  // The window is its own bottom bar: the tools and the hint button sit on it.
+  playkit::BottomBar::Lift({btnNote, btnReplay, comPlay, comAdTips, btnClear});
+  bottom_.Follow({lblTimer, btnNote, btnReplay, btnClear, comPlay});
   // Themed once the controls sit at their places, as the list above only declares it.
   BindTheme();
 }
 
 void UISudokuWindow::HandleDispose() {
-  parts_.Stop();
+  bottom_.Stop();
   ThemedView<gui::GComponent>::HandleDispose();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/gui/gbutton.h"
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
+#include "playkit/bottom_bar.h"
 #include "ui/Common/common_views.h"
 
 namespace gui {
@@ -159,7 +160,7 @@ class UISudokuWindow : public ThemedView<gui::GComponent> {
   static std::shared_ptr<UISudokuWindow> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UISudokuWindow>(URL);
   }
-  // Also lifts the bottom controls by the shell's screen offset.
+  // Also lifts the bottom controls by the screen offset.
   static const ViewBindings<UISudokuWindow>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
@@ -179,7 +180,7 @@ class UISudokuWindow : public ThemedView<gui::GComponent> {
 
  private:
   // The clock and the tools carry theme pages of their own.
-  ThemeFollower parts_;
+  playkit::BottomBar bottom_;
 };
 
 // The pause window's view.
