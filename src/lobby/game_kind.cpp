@@ -10,6 +10,10 @@ std::vector<GameKind>& All() {
   static std::vector<GameKind> all;
   return all;
 }
+
+bool Plays(const GameKind& kind, GameName game) {
+  return std::any_of(kind.games.begin(), kind.games.end(), [&](const GameInfo& i) { return i.game == game; });
+}
 }  // namespace
 
 void RegisterKind(GameKind kind) {
@@ -19,12 +23,18 @@ void RegisterKind(GameKind kind) {
                          "\": needs a key, a package, a game, a level check and its views' declarations; not registered");
     return;
   }
+  for (const GameInfo& info : kind.games)
+    if (!IsNamedGame(static_cast<int>(info.game))) {
+      platform::Log::Error("Puzzle kind \"" + kind.key + "\": " + GameNameKey(info.game) +
+                           " is no named game; not registered");
+      return;
+    }
   auto& all = All();
   for (const GameKind& other : all) {
     if (other.key == kind.key) continue;
-    for (GameName g : kind.games)
-      if (std::find(other.games.begin(), other.games.end(), g) != other.games.end()) {
-        platform::Log::Error("Puzzle kind \"" + kind.key + "\": game " + GameNameKey(g) +
+    for (const GameInfo& info : kind.games)
+      if (Plays(other, info.game)) {
+        platform::Log::Error("Puzzle kind \"" + kind.key + "\": game " + GameNameKey(info.game) +
                              " is already played by \"" + other.key + "\"; not registered");
         return;
       }
@@ -38,7 +48,7 @@ const std::vector<GameKind>& Kinds() { return All(); }
 
 const GameKind* FindKind(GameName game) {
   for (const GameKind& k : All())
-    if (std::find(k.games.begin(), k.games.end(), game) != k.games.end()) return &k;
+    if (Plays(k, game)) return &k;
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/game_info.h"
 #include "lobby/lobby_defs.h"
 
 namespace game {
@@ -13,7 +14,8 @@ namespace game {
 struct GameKind {
   std::string key;              // the kind's folder and command-line name: "plumber"
   std::string package;          // its UI package: "Plumber"
-  std::vector<GameName> games;  // the catalogue games it plays, first the main one
+  // The catalogue games it plays, first the main one, each with its description.
+  std::vector<GameInfo> games;
   // Reads and checks the level of (game, tier, stage) as the play window would, without
   // opening anything; false (logged) when it is missing or refused.
   std::function<bool(GameName game, GameMode tier, int stage)> checkLevel;
@@ -21,8 +23,9 @@ struct GameKind {
   std::function<void()> declareViews;
 };
 
-// Adds a kind. A record that lacks a field, or names a game another kind plays, is
-// refused with an Error; a second record of a key replaces the first.
+// Adds a kind. A record that lacks a field, describes a value that is no named game,
+// or names a game another kind plays, is refused with an Error; a second record of a
+// key replaces the first.
 void RegisterKind(GameKind kind);
 const std::vector<GameKind>& Kinds();
 // The kind that plays `game`, or null.

@@ -9,6 +9,7 @@
 #include "framework/window/flow_hooks.h"
 #include "framework/window/ui_tool.h"
 #include "framework/window/window_manager.h"
+#include "lobby/game_info.h"
 #include "lobby/game_manager.h"
 #include "lobby/game_play_monitor.h"
 #include "lobby/game_slt_info.h"
@@ -250,26 +251,7 @@ bool LobbyUtils::GetFirstNotPassLevel(GameName gameName, GameMode& gameMode, int
 }
 
 std::string LobbyUtils::GetGameName(GameName name) {
-  switch (name) {
-    case GameName::ONE_LINE:
-    case GameName::ONE_LINE_EXTEND: return GameText::GAME_ONE_LINE();
-    case GameName::COLOR_FILL: return GameText::GAME_COLOR_FILL();
-    case GameName::PLUMBER: return GameText::GAME_PLUMBER();
-    case GameName::MAZE_DASH: return GameText::GAME_MAZE_DASH();
-    case GameName::TANGRAM:
-    case GameName::TANGRAM_CLASSIC: return GameText::GAME_TANGRAM();
-    case GameName::TANGRAM_SHAPES: return GameText::GAME_TANGRAM_SHAPES();
-    case GameName::FLOW: return GameText::GAME_FLOW();
-    case GameName::BLOCK: return GameText::GAME_BLOCK();
-    case GameName::SUDOKU: return GameText::GAME_SUDOKU();
-    case GameName::FILL_ONE_LINE: return GameText::GAME_FILL_ONE_LINE();
-    case GameName::ESCAPE: return GameText::GAME_ESCAPE();
-    case GameName::WEAVE_LINE: return GameText::GAME_WEAVE_LINE();
-    case GameName::ONE_LINE_CURVE: return GameText::GAME_ONE_LINE_CURVE();
-    case GameName::MOONIE: return GameText::GAME_MOONIE();
-    case GameName::FOLDING_BLOCKS: return GameText::GAME_FOLDING_BLOCKS();
-    default: break;
-  }
+  if (const GameInfo* info = FindGame(name); info && info->nameText) return info->nameText();
   platform::Log::Warning("un handel game name!" + GameNameKey(name));
   return {};
 }

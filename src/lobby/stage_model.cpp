@@ -1,5 +1,6 @@
 #include "lobby/stage_model.h"
 
+#include "lobby/game_info.h"
 #include "lobby/lobby_services.h"
 #include "lobby/prefs_def.h"
 #include "platform/core/log.h"
@@ -24,16 +25,8 @@ StageModel& StageModel::inst() {
 void StageModel::ResetInstance() { slot().reset(); }
 
 std::string StageModel::GetGameRecordKey(GameName gameName) {
-  switch (gameName) {
-    case GameName::ONE_LINE: return PrefsDef::ONE_LINE;
-    case GameName::COLOR_FILL: return PrefsDef::COLOR_FILL;
-    case GameName::PLUMBER: return PrefsDef::PLUMBER;
-    case GameName::MAZE_DASH: return PrefsDef::MAZE_DASH;
-    case GameName::TANGRAM: return PrefsDef::TANGRAM;
-    case GameName::SUDOKU: return PrefsDef::SUDOKU;
-    case GameName::ESCAPE: return PrefsDef::ESCAPE;
-    default: return GameNameKey(gameName);
-  }
+  const GameInfo* info = FindGame(gameName);
+  return info && info->recordKey ? info->recordKey : GameNameKey(gameName);
 }
 
 std::string StageModel::AsideKey(GameName gameName, int n) {

@@ -7,6 +7,7 @@
 #include "framework/core/char_event.h"
 #include "framework/core/message.h"
 #include "framework/window/window_manager.h"
+#include "lobby/game_info.h"
 #include "lobby/game_slt_info.h"
 #include "platform/core/log.h"
 #include "progress/achievement_model.h"
@@ -51,14 +52,12 @@ const char* CheckTypeName(AchievementCheckType t) {
   return "";
 }
 
-// The per-game counters exist for these three games only.
+// The per-game counters exist only for the games whose description names one.
 bool GameCheckId(GameName game, AchievementCheckID1& out) {
-  switch (game) {
-    case GameName::ONE_LINE: out = AchievementCheckID1::Oneline; return true;
-    case GameName::COLOR_FILL: out = AchievementCheckID1::ColorFill; return true;
-    case GameName::SUDOKU: out = AchievementCheckID1::Sudoku; return true;
-    default: return false;
-  }
+  const GameInfo* info = FindGame(game);
+  if (!info || info->achievement == AchievementCheckID1::Def) return false;
+  out = info->achievement;
+  return true;
 }
 
 int SelectedTierNumber() { return static_cast<int>(GameSltInfo::mode) + 1; }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lobby/game_info.h"
 #include "lobby/stage_model.h"
 #include "platform/core/log.h"
 
@@ -9,10 +10,6 @@ namespace game {
 namespace {
 
 std::string RecordKey(GameName game) { return StageModel::GetGameRecordKey(game); }
-
-// The games whose record counts tell a different save apart.
-constexpr std::array<GameName, 5> kCompared{GameName::COLOR_FILL, GameName::ONE_LINE, GameName::SUDOKU,
-                                             GameName::PLUMBER, GameName::MAZE_DASH};
 
 }  // namespace
 
@@ -172,7 +169,8 @@ std::optional<SaveConflict> RemoteSaveManager::HandleRemoteJsonData(std::string_
   for (const auto& gr : save->games) conflict.remotePassNum[gr.game] = static_cast<int>(gr.records.size());
 
   bool differs = conflict.remoteGold != local_->Gold();
-  for (GameName g : kCompared) differs = differs || conflict.remotePassNum[g] != local_->PassCount(g);
+  for (const GameInfo* info : AllGames())
+    if (info->cloudCompared) differs = differs || conflict.remotePassNum[info->game] != local_->PassCount(info->game);
   if (!differs) return std::nullopt;
   platform::Log::Info("RemoteSave: has different save");
   return conflict;

@@ -9,6 +9,7 @@
 
 #include "e2e/game_session.h"
 #include "lobby/game_cfg.h"
+#include "lobby/game_info.h"
 #include "lobby/game_kind.h"
 #include "platform/core/log.h"
 #include "platform/gui/package_checker.h"
@@ -52,7 +53,8 @@ TEST(KindRegistrationTest, EveryKindIsWholeAndEveryLevelItsCatalogueListsLoads) 
     EXPECT_DECLARED_PACKAGES_BIND();
     gui::PackageChecker::ClearDeclarations();
 
-    for (game::GameName g : kind.games) {
+    for (const game::GameInfo& info : kind.games) {
+      const game::GameName g = info.game;
       SCOPED_TRACE(game::GameNameKey(g));
       const size_t index = static_cast<size_t>(g);
       ASSERT_LT(index, cfg.arrGameBrief.size());
@@ -73,21 +75,40 @@ TEST(KindRegistrationTest, EveryKindIsWholeAndEveryLevelItsCatalogueListsLoads) 
   }
 }
 
+TEST(KindRegistrationTest, EveryNamedGameIsDescribedOnceAndTheKindsOwnRecordIsFound) {
+  e2e::GameSession game;
+  ASSERT_FALSE(game::Kinds().empty());
+  for (int v = 0; v < game::kGameCount; ++v) {
+    if (!game::IsNamedGame(v)) continue;
+    const auto g = static_cast<game::GameName>(v);
+    SCOPED_TRACE(game::GameNameKey(g));
+    std::vector<const game::GameInfo*> described;
+    for (const GameKind& kind : game::Kinds())
+      for (const game::GameInfo& info : kind.games)
+        if (info.game == g) described.push_back(&info);
+    for (const game::GameInfo& info : game::GamesOfKindsNotBuilt())
+      if (info.game == g) described.push_back(&info);
+    ASSERT_EQ(described.size(), 1u);
+    EXPECT_EQ(game::FindGame(g), described.front());
+  }
+}
+
 TEST(KindRegistrationTest, AKindLackingAPieceOrTakingAnotherKindsGameIsRefused) {
   game::ClearKinds();
   auto check = [](game::GameName, game::GameMode, int) { return true; };
   auto declare = [] {};
-  game::RegisterKind({"first", "First", {game::GameName::FLOW}, check, declare});
+  game::RegisterKind({"first", "First", {{game::GameName::FLOW}}, check, declare});
   struct Case {
     const char* why;
     GameKind kind;
   } cases[] = {
-      {"no key", {"", "P", {game::GameName::BLOCK}, check, declare}},
-      {"no package", {"k", "", {game::GameName::BLOCK}, check, declare}},
+      {"no key", {"", "P", {{game::GameName::BLOCK}}, check, declare}},
+      {"no package", {"k", "", {{game::GameName::BLOCK}}, check, declare}},
       {"no game", {"k", "P", {}, check, declare}},
-      {"no level check", {"k", "P", {game::GameName::BLOCK}, nullptr, declare}},
-      {"no declarations", {"k", "P", {game::GameName::BLOCK}, check, nullptr}},
-      {"another kind's game", {"k", "P", {game::GameName::BLOCK, game::GameName::FLOW}, check, declare}},
+      {"no level check", {"k", "P", {{game::GameName::BLOCK}}, nullptr, declare}},
+      {"no declarations", {"k", "P", {{game::GameName::BLOCK}}, check, nullptr}},
+      {"another kind's game", {"k", "P", {{game::GameName::BLOCK}, {game::GameName::FLOW}}, check, declare}},
+      {"no named game", {"k", "P", {{game::GameName::BLOCK}, {static_cast<game::GameName>(17)}}, check, declare}},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -98,7 +119,7 @@ TEST(KindRegistrationTest, AKindLackingAPieceOrTakingAnotherKindsGameIsRefused) 
     EXPECT_TRUE(log.Contains("Puzzle kind", platform::LogLevel::Error));
   }
   // The same key again replaces its record.
-  game::RegisterKind({"first", "Other", {game::GameName::FLOW}, check, declare});
+  game::RegisterKind({"first", "Other", {{game::GameName::FLOW}}, check, declare});
   ASSERT_EQ(game::Kinds().size(), 1u);
   EXPECT_EQ(game::FindKind(game::GameName::FLOW)->package, "Other");
   game::ClearKinds();

@@ -68,7 +68,7 @@ std::vector<MonkeyCase> RegisteredCases() {
     cases.push_back({s.name, {}, "Screen_" + name});
   }
   for (const game::GameKind& k : game::Kinds())
-    for (GameName g : k.games) cases.push_back({"", g, "Kind_" + game::GameNameKey(g)});
+    for (const game::GameInfo& g : k.games) cases.push_back({"", g.game, "Kind_" + game::GameNameKey(g.game)});
   game::ClearShowcases();
   e2e::GameSession::ForgetProcessState();
   return cases;

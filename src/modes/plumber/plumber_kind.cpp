@@ -7,7 +7,7 @@
 namespace game::plumber {
 
 void RegisterPlumberKind() {
-  RegisterKind({"plumber", "Plumber", {GameName::PLUMBER}, [](GameName, GameMode tier, int stage) {
+  RegisterKind({"plumber", "Plumber", PlumberGames(), [](GameName, GameMode tier, int stage) {
                   const int mode = static_cast<int>(tier) + 1;
                   const PlumberLoadedLevel loaded = PlumberLoadTool::inst().LoadLevel(mode, stage);
                   return loaded.levelData && loaded.answerData &&

@@ -8,7 +8,7 @@
 namespace game::sudoku {
 
 void RegisterSudokuKind() {
-  RegisterKind({"sudoku", "Sudoku", {GameName::SUDOKU}, [](GameName, GameMode tier, int stage) {
+  RegisterKind({"sudoku", "Sudoku", SudokuGames(), [](GameName, GameMode tier, int stage) {
                   return SudokuWindow::LoadLevel(static_cast<int>(tier) + 1, stage).has_value();
                 },
                 [] {

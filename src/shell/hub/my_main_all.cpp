@@ -11,6 +11,7 @@
 #include "framework/window/window_manager.h"
 #include "lobby/continue_windows.h"
 #include "lobby/finish_window.h"
+#include "lobby/game_info.h"
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_start.h"
 #include "lobby/lobby_window.h"
@@ -43,13 +44,17 @@ constexpr const char* kNoNetwork = "Please connect network!";
 constexpr float kNoNetworkSec = 2.0f;
 
 // The games that have a play button on the menu, in the order of the older hub.
-constexpr GameName kMenuGames[] = {
-    GameName::ONE_LINE,      GameName::COLOR_FILL,    GameName::PLUMBER,    GameName::MAZE_DASH,
-    GameName::TANGRAM,       GameName::TANGRAM_SHAPES, GameName::FLOW,      GameName::BLOCK,
-    GameName::SUDOKU,        GameName::FILL_ONE_LINE, GameName::ESCAPE,     GameName::WEAVE_LINE,
-    GameName::ONE_LINE_CURVE, GameName::MOONIE,       GameName::FOLDING_BLOCKS};
+std::vector<GameName> GamesOnMenu() {
+  std::vector<GameName> out;
+  for (const GameInfo* info : AllGames())
+    if (info->onHubMenu) out.push_back(info->game);
+  return out;
+}
 
-bool OnMenu(GameName g) { return std::find(std::begin(kMenuGames), std::end(kMenuGames), g) != std::end(kMenuGames); }
+bool OnMenu(GameName g) {
+  const GameInfo* info = FindGame(g);
+  return info && info->onHubMenu;
+}
 
 // ---- layout (design pixels, y down)
 constexpr int kColumns = 3;
@@ -196,7 +201,7 @@ std::vector<GameName> MyMainAll::MenuGames() {
     for (GameName g : *order)
       if (OnMenu(g) && std::find(games.begin(), games.end(), g) == games.end()) games.push_back(g);
   } else {
-    games.assign(std::begin(kMenuGames), std::end(kMenuGames));
+    games = GamesOnMenu();
   }
   return games;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/game_info.h"
 #include "lobby/lobby_defs.h"
 #include "lobby/lobby_utils.h"
 #include "platform/core/log.h"
@@ -18,14 +19,16 @@ namespace game {
 namespace {
 
 
-// The game a per-game check id names, or DEF for the shared counters.
+// The game a per-game check id names; none for the shared counters.
 bool GameOfCheckId(int checkId, GameName& out) {
-  switch (static_cast<AchievementCheckID1>(checkId)) {
-    case AchievementCheckID1::Oneline: out = GameName::ONE_LINE; return true;
-    case AchievementCheckID1::ColorFill: out = GameName::COLOR_FILL; return true;
-    case AchievementCheckID1::Sudoku: out = GameName::SUDOKU; return true;
-    default: return false;
-  }
+  const auto id = static_cast<AchievementCheckID1>(checkId);
+  if (id == AchievementCheckID1::Def) return false;
+  for (const GameInfo* info : AllGames())
+    if (info->achievement == id) {
+      out = info->game;
+      return true;
+    }
+  return false;
 }
 
 void SelectIndexClamped(gui::Controller* c, int index) {

@@ -1,0 +1,60 @@
+#include "lobby/game_info.h"
+
+#include "framework/langue/game_text.h"
+#include "lobby/game_kind.h"
+#include "lobby/prefs_def.h"
+#include "progress/achievement_manager.h"
+
+namespace game {
+namespace {
+
+using ID = AchievementCheckID1;
+using T = GameText;
+
+// The games whose kind is not built yet. When a kind is built, its line moves into
+// the kind's folder and its GameKind gives it (lobby/game_kind.h).
+const GameInfo kNotBuiltYet[] = {
+    {.game = GameName::ONE_LINE, .nameText = &T::GAME_ONE_LINE, .recordKey = PrefsDef::ONE_LINE,
+     .achievement = ID::Oneline, .cloudCompared = true, .onHubMenu = true},
+    {.game = GameName::COLOR_FILL, .nameText = &T::GAME_COLOR_FILL, .recordKey = PrefsDef::COLOR_FILL,
+     .achievement = ID::ColorFill, .cloudCompared = true, .onHubMenu = true},
+    {.game = GameName::MAZE_DASH, .nameText = &T::GAME_MAZE_DASH, .recordKey = PrefsDef::MAZE_DASH,
+     .cloudCompared = true, .onHubMenu = true},
+    {.game = GameName::TANGRAM, .nameText = &T::GAME_TANGRAM, .recordKey = PrefsDef::TANGRAM, .onHubMenu = true},
+    {.game = GameName::TANGRAM_SHAPES, .nameText = &T::GAME_TANGRAM_SHAPES, .onHubMenu = true},
+    // The classic set and the longer one-line pack go by their base game's name.
+    {.game = GameName::TANGRAM_CLASSIC, .nameText = &T::GAME_TANGRAM},
+    {.game = GameName::ONE_LINE_EXTEND, .nameText = &T::GAME_ONE_LINE},
+    {.game = GameName::FLOW, .nameText = &T::GAME_FLOW, .onHubMenu = true},
+    {.game = GameName::BLOCK, .nameText = &T::GAME_BLOCK, .onHubMenu = true},
+    {.game = GameName::FLOW_EXTEND},
+    {.game = GameName::FILL_ONE_LINE, .nameText = &T::GAME_FILL_ONE_LINE, .onHubMenu = true},
+    {.game = GameName::ESCAPE, .nameText = &T::GAME_ESCAPE, .recordKey = PrefsDef::ESCAPE, .onHubMenu = true},
+    {.game = GameName::WEAVE_LINE, .nameText = &T::GAME_WEAVE_LINE, .onHubMenu = true},
+    {.game = GameName::ONE_LINE_CURVE, .nameText = &T::GAME_ONE_LINE_CURVE, .onHubMenu = true},
+    {.game = GameName::MOONIE, .nameText = &T::GAME_MOONIE, .onHubMenu = true},
+    {.game = GameName::FOLDING_BLOCKS, .nameText = &T::GAME_FOLDING_BLOCKS, .onHubMenu = true},
+};
+
+}  // namespace
+
+std::span<const GameInfo> GamesOfKindsNotBuilt() { return kNotBuiltYet; }
+
+const GameInfo* FindGame(GameName game) {
+  for (const GameKind& kind : Kinds())
+    for (const GameInfo& info : kind.games)
+      if (info.game == game) return &info;
+  for (const GameInfo& info : kNotBuiltYet)
+    if (info.game == game) return &info;
+  return nullptr;
+}
+
+std::vector<const GameInfo*> AllGames() {
+  std::vector<const GameInfo*> out;
+  for (int v = 0; v < kGameCount; ++v)
+    if (IsNamedGame(v))
+      if (const GameInfo* info = FindGame(static_cast<GameName>(v))) out.push_back(info);
+  return out;
+}
+
+}  // namespace game
