@@ -1,6 +1,9 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <filesystem>
+#include <limits>
+#include <string>
 
 #include "lobby/showcase.h"
 
@@ -45,8 +48,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--frames") {
       auto* v = value("a frame count");
       int64_t n = 0;
-      if (!v || !ParseNumber(*v, n) || n < 0) {
-        if (error.empty()) error = "--frames needs a whole number of frames";
+      // The driver steps an int's worth of frames: larger counts would wrap.
+      if (!v || !ParseNumber(*v, n) || n < 0 || n > std::numeric_limits<int>::max()) {
+        if (error.empty())
+          error = "--frames needs a whole number of frames from 0 to " + std::to_string(std::numeric_limits<int>::max());
         return std::nullopt;
       }
       o.frames = n;
@@ -61,6 +66,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--screenshot" || a == "--script" || a == "--prefs" || a == "--scene") {
       auto* v = value("a value");
       if (!v) return std::nullopt;
+      // An empty --prefs would quietly fall back to the player's own database.
+      if (v->empty()) {
+        error = a + " needs a value, not an empty one";
+        return std::nullopt;
+      }
+      if (a == "--script" && !std::filesystem::is_regular_file(*v)) {
+        error = "--script needs a script file; \"" + *v + "\" is not one";
+        return std::nullopt;
+      }
       if (a == "--screenshot") o.screenshot = *v;
       if (a == "--script") o.script = *v;
       if (a == "--prefs") o.prefs = *v;
