@@ -135,11 +135,12 @@ void LobbyUtils::OpenGameStage(GameMode mode, GameName name) {
 
 void LobbyUtils::JoinGame(int stageNum, GameMode mode, GameName name, bool fromVideoClose) {
   LeaveLevel();
-  platform::Log::Info("JoinGame stage " + std::to_string(stageNum) + " mode " + GameModeKey(mode) + " game " +
-                      GameNameKey(name));
   if (stageNum != -1) GameSltInfo::num = stageNum;
   if (name != GameName::DEF) GameSltInfo::name = name;
   if (mode != GameMode::DEF) GameSltInfo::mode = mode;
+  // What is played, not the "keep the current one" placeholders it was asked with.
+  platform::Log::Info("JoinGame stage " + std::to_string(GameSltInfo::num) + " mode " + GameModeKey(GameSltInfo::mode) +
+                      " game " + GameNameKey(GameSltInfo::name));
   ResetRouletteTryCount();
   SaveLastPlayGame(GameSltInfo::num, GameSltInfo::mode, GameSltInfo::name);
   SaveLastEnterGame(GameSltInfo::mode, GameSltInfo::name);

@@ -71,8 +71,11 @@ TEST_F(LobbyUtilsTest, NextStageWalksThroughTheTierThenIntoTheNextTierThenFails)
 TEST_F(LobbyUtilsTest, JoiningKeepsWhatIsNotGivenAndRecordsTheLastPlay) {
   Load(Catalogue());
   LobbyUtils::JoinGame(3, GameMode::NORMAL, GameName::FLOW, false);
+  platform::LogCapture log;
   LobbyUtils::JoinGame(-1, GameMode::DEF, GameName::DEF, false);  // the finish window's replay
   EXPECT_EQ(starts, (std::vector<Start>{{GameMode::NORMAL, 3}, {GameMode::NORMAL, 3}}));
+  // The log names the level played, not the placeholders.
+  EXPECT_TRUE(log.Contains("JoinGame stage 3 mode NORMAL game FLOW", platform::LogLevel::Info));
   EXPECT_EQ(platform::Prefs::GetInt("LAST_PLAY_GAME"), static_cast<int>(GameName::FLOW));
   EXPECT_EQ(platform::Prefs::GetInt("LAST_PLAY_MODE"), 1);
   EXPECT_EQ(platform::Prefs::GetInt("LAST_PLAY_STAGE"), 3);
