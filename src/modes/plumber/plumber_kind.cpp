@@ -10,8 +10,8 @@ void RegisterPlumberKind() {
   RegisterKind({"plumber", "Plumber", PlumberGames(), [](GameName, GameMode tier, int stage) {
                   const int mode = static_cast<int>(tier) + 1;
                   const PlumberLoadedLevel loaded = PlumberLoadTool::inst().LoadLevel(mode, stage);
-                  return loaded.levelData && loaded.answerData &&
-                         PlumberLoadTool::CheckAnswers(*loaded.answerData, *loaded.levelData);
+                  // Answers that do not fit the board are already dropped by the loader.
+                  return loaded.levelData && loaded.answerData;
                 },
                 [] { PlumberBinder::DeclareBindings(); }});
 }

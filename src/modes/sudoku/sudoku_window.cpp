@@ -725,8 +725,7 @@ void SudokuWindow::HandleDispose() {
   SoundTool::inst().StopBGM();
   if (_proxyGuide) _proxyGuide->Dispose();
   _proxyGuide.reset();
-  for (uint64_t* t : {&clockTimer_, &fillTimer_, &finishTimer_, &markerTimer_, &nextFrameTimer_}) StopTimer(*t);
-  Timers().RemoveOwner(this);
+  Timers().RemoveOwner(this);  // every timer it started
   ClearNumTips();
   hint_.Unlink();
   _uiPanel = nullptr;

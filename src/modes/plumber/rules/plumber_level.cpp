@@ -78,10 +78,7 @@ PlumberLoadedLevel PlumberLoadTool::LoadLevel(int mode, int level, bool useBetaD
   level_ = level;
   const std::string path = LevelPath(mode, level, useBetaData);
   auto asset = platform::Resources::Instance().Load<platform::TextAsset>(path);
-  if (!asset) {
-    Log::Error("Plumber level missing: " + path);
-    return {};
-  }
+  if (!asset) return {};  // the store's LoadError line names the file
   return ParseLevelFile(asset->text, mode, level);
 }
 
@@ -99,12 +96,14 @@ PlumberLoadedLevel PlumberLoadTool::ParseLevelFile(std::string_view text, int mo
     Log::Error("Plumber level halves must be JSON strings" + Where(mode, level));
     return out;
   }
-  if (levelText && levelText->is_string())
-    out.levelData = ParseLevelDataFromJson(levelText->get_ref<const std::string&>(), mode, level);
-  if (!out.levelData) {
+  const bool hasRecord = levelText && levelText->is_string() && !levelText->get_ref<const std::string&>().empty();
+  if (!hasRecord) {
     Log::Error("Plumber level has no level record" + Where(mode, level));
     return out;
   }
+  // A refused record has named its fault.
+  out.levelData = ParseLevelDataFromJson(levelText->get_ref<const std::string&>(), mode, level);
+  if (!out.levelData) return out;
   if (answerText && answerText->is_string()) {
     out.answerData = ParseLevelAnswerFromJson(answerText->get_ref<const std::string&>(), mode, level);
     if (out.answerData && !CheckAnswers(*out.answerData, *out.levelData)) out.answerData.reset();
