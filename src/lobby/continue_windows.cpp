@@ -87,8 +87,7 @@ void ContinueGameWindow::OnInit() {
     platform::Log::Error("ContinueGameWindow: its content is not a UIContinueGameFrame");
     return;
   }
-  if (gui::Controller* pages = uiPanel->imgGame ? uiPanel->imgGame->GetController("ctrlGame") : nullptr)
-    pages->SetSelectedIndex(GamePage(LobbyModel::inst().GetLastPlayGame(), pages->pageCount()));
+  ShowGamePicture(uiPanel->imgGame, static_cast<GameName>(GamePage(LobbyModel::inst().GetLastPlayGame(), kGameCount)));
   theme_.Follow(uiPanel->ctrlTheme);
   if (uiPanel->btnOK) theme_.Follow(uiPanel->btnOK->ctrlTheme);
   if (uiPanel->btnNah) theme_.Follow(uiPanel->btnNah->ctrlTheme);

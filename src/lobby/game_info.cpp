@@ -15,25 +15,41 @@ using T = GameText;
 // the kind's folder and its GameKind gives it (lobby/game_kind.h).
 const GameInfo kNotBuiltYet[] = {
     {.game = GameName::ONE_LINE, .nameText = &T::GAME_ONE_LINE, .recordKey = PrefsDef::ONE_LINE,
-     .achievement = ID::Oneline, .cloudCompared = true, .onHubMenu = true},
+     .achievement = ID::Oneline, .cloudCompared = true, .onHubMenu = true,
+     .icon = "ui://Lobby/gameOneLine"},
     {.game = GameName::COLOR_FILL, .nameText = &T::GAME_COLOR_FILL, .recordKey = PrefsDef::COLOR_FILL,
-     .achievement = ID::ColorFill, .cloudCompared = true, .onHubMenu = true},
+     .achievement = ID::ColorFill, .cloudCompared = true, .onHubMenu = true,
+     .icon = "ui://Lobby/gameColorFill"},
     {.game = GameName::MAZE_DASH, .nameText = &T::GAME_MAZE_DASH, .recordKey = PrefsDef::MAZE_DASH,
-     .cloudCompared = true, .onHubMenu = true},
-    {.game = GameName::TANGRAM, .nameText = &T::GAME_TANGRAM, .recordKey = PrefsDef::TANGRAM, .onHubMenu = true},
-    {.game = GameName::TANGRAM_SHAPES, .nameText = &T::GAME_TANGRAM_SHAPES, .onHubMenu = true},
+     .cloudCompared = true, .onHubMenu = true,
+     .icon = "ui://Lobby/gameMazeDash"},
+    {.game = GameName::TANGRAM, .nameText = &T::GAME_TANGRAM, .recordKey = PrefsDef::TANGRAM, .onHubMenu = true,
+     .icon = "ui://Lobby/gameTangram"},
+    {.game = GameName::TANGRAM_SHAPES, .nameText = &T::GAME_TANGRAM_SHAPES, .onHubMenu = true,
+     .icon = "ui://Lobby/gameTangramShapes"},
     // The classic set and the longer one-line pack go by their base game's name.
-    {.game = GameName::TANGRAM_CLASSIC, .nameText = &T::GAME_TANGRAM},
-    {.game = GameName::ONE_LINE_EXTEND, .nameText = &T::GAME_ONE_LINE},
-    {.game = GameName::FLOW, .nameText = &T::GAME_FLOW, .onHubMenu = true},
-    {.game = GameName::BLOCK, .nameText = &T::GAME_BLOCK, .onHubMenu = true},
-    {.game = GameName::FLOW_EXTEND},
-    {.game = GameName::FILL_ONE_LINE, .nameText = &T::GAME_FILL_ONE_LINE, .onHubMenu = true},
-    {.game = GameName::ESCAPE, .nameText = &T::GAME_ESCAPE, .recordKey = PrefsDef::ESCAPE, .onHubMenu = true},
-    {.game = GameName::WEAVE_LINE, .nameText = &T::GAME_WEAVE_LINE, .onHubMenu = true},
-    {.game = GameName::ONE_LINE_CURVE, .nameText = &T::GAME_ONE_LINE_CURVE, .onHubMenu = true},
-    {.game = GameName::MOONIE, .nameText = &T::GAME_MOONIE, .onHubMenu = true},
-    {.game = GameName::FOLDING_BLOCKS, .nameText = &T::GAME_FOLDING_BLOCKS, .onHubMenu = true},
+    {.game = GameName::TANGRAM_CLASSIC, .nameText = &T::GAME_TANGRAM,
+     .icon = "ui://Lobby/gameTangramClassic"},
+    {.game = GameName::ONE_LINE_EXTEND, .nameText = &T::GAME_ONE_LINE,
+     .icon = "ui://Lobby/gameOneLineExtend"},
+    {.game = GameName::FLOW, .nameText = &T::GAME_FLOW, .onHubMenu = true,
+     .icon = "ui://Lobby/gameFlow"},
+    {.game = GameName::BLOCK, .nameText = &T::GAME_BLOCK, .onHubMenu = true,
+     .icon = "ui://Lobby/gameBlock"},
+    {.game = GameName::FLOW_EXTEND,
+     .icon = "ui://Lobby/gameFlowExtend"},
+    {.game = GameName::FILL_ONE_LINE, .nameText = &T::GAME_FILL_ONE_LINE, .onHubMenu = true,
+     .icon = "ui://Lobby/gameFillOneLine"},
+    {.game = GameName::ESCAPE, .nameText = &T::GAME_ESCAPE, .recordKey = PrefsDef::ESCAPE, .onHubMenu = true,
+     .icon = "ui://Lobby/gameEscape"},
+    {.game = GameName::WEAVE_LINE, .nameText = &T::GAME_WEAVE_LINE, .onHubMenu = true,
+     .icon = "ui://Lobby/gameWeaveLine"},
+    {.game = GameName::ONE_LINE_CURVE, .nameText = &T::GAME_ONE_LINE_CURVE, .onHubMenu = true,
+     .icon = "ui://Lobby/gameOneLineCurve"},
+    {.game = GameName::MOONIE, .nameText = &T::GAME_MOONIE, .onHubMenu = true,
+     .icon = "ui://Lobby/gameMoonie"},
+    {.game = GameName::FOLDING_BLOCKS, .nameText = &T::GAME_FOLDING_BLOCKS, .onHubMenu = true,
+     .icon = "ui://Lobby/gameFoldingBlocks"},
 };
 
 }  // namespace
@@ -47,6 +63,11 @@ const GameInfo* FindGame(GameName game) {
   for (const GameInfo& info : kNotBuiltYet)
     if (info.game == game) return &info;
   return nullptr;
+}
+
+std::string GameIcon(GameName game) {
+  const GameInfo* info = FindGame(game);
+  return info && info->icon ? info->icon : kComingSoonIcon;
 }
 
 std::vector<const GameInfo*> AllGames() {

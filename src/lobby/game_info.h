@@ -26,11 +26,18 @@ struct GameInfo {
   bool cloudCompared = false;
   // It has a play button on the older hub's menu (src/shell/hub).
   bool onHubMenu = false;
+  // Its picture on the cards, dialogs and save lists: a package item URL; null: the
+  // "coming soon" picture.
+  const char* icon = nullptr;
 };
+
+inline constexpr const char* kComingSoonIcon = "ui://Lobby/gameSoon";
 
 // The record of a named game, or null (DEF, unnamed values). Valid until the next
 // kind registration.
 const GameInfo* FindGame(GameName game);
+// The picture of a game (kComingSoonIcon for one without a record or picture).
+std::string GameIcon(GameName game);
 // Every record, in the order of the GameName values.
 std::vector<const GameInfo*> AllGames();
 // The lobby's own table: the games whose kind is not built yet.

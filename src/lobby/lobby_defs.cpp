@@ -34,6 +34,13 @@ constexpr std::array<std::string_view, 16> kModes{"EASY",   "NORMAL", "HARD",   
 
 }  // namespace
 
+std::vector<std::string> GamePageNames() {
+  std::vector<std::string> pages;
+  for (int v = 0; v < kGameCount; ++v)
+    pages.push_back(IsNamedGame(v) ? GameNameKey(static_cast<GameName>(v)) : "UNNAMED_" + std::to_string(v));
+  return pages;
+}
+
 std::string GameNameKey(GameName name) {
   for (const auto& [g, n] : kGames)
     if (g == name) return std::string(n);

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace game {
@@ -63,6 +64,9 @@ std::string GameModeKey(GameMode mode);
 // The named member with that name, if any (DEF included).
 std::optional<GameName> GameNameFromString(std::string_view s);
 bool IsNamedGame(int value);  // a named member other than DEF
+// The pages of a UI controller with one page per catalogue value, in value order: the
+// member's name, "UNNAMED_<n>" for a value without one.
+std::vector<std::string> GamePageNames();
 // A stored or remote game value that indexes the catalogue (0..22).
 constexpr bool IsCatalogueGame(int value) { return value >= 0 && value < kGameCount; }
 constexpr bool IsTier(int value) { return value >= 0 && value < kModeCount; }

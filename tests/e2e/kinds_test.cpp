@@ -12,6 +12,7 @@
 #include "lobby/game_info.h"
 #include "lobby/game_kind.h"
 #include "platform/core/log.h"
+#include "platform/gui/package.h"
 #include "platform/gui/package_checker.h"
 
 namespace {
@@ -73,6 +74,22 @@ TEST(KindRegistrationTest, EveryKindIsWholeAndEveryLevelItsCatalogueListsLoads) 
       EXPECT_GT(levels, 0);
     }
   }
+}
+
+// The cards, dialogs and save lists show a game by its record's picture.
+TEST(KindRegistrationTest, EveryNamedGameHasAPictureThePackagesHold) {
+  e2e::GameSession game;
+  ASSERT_TRUE(game.BootToLobby());
+  ASSERT_NE(gui::UIPackage::GetItemByURL(game::kComingSoonIcon), nullptr);
+  const std::vector<const game::GameInfo*> games = game::AllGames();
+  ASSERT_FALSE(games.empty());
+  for (const game::GameInfo* info : games) {
+    SCOPED_TRACE(game::GameNameKey(info->game));
+    ASSERT_NE(info->icon, nullptr);
+    EXPECT_NE(gui::UIPackage::GetItemByURL(info->icon), nullptr) << info->icon;
+    EXPECT_EQ(game::GameIcon(info->game), info->icon);
+  }
+  EXPECT_EQ(game::GameIcon(static_cast<game::GameName>(17)), game::kComingSoonIcon);
 }
 
 TEST(KindRegistrationTest, EveryNamedGameIsDescribedOnceAndTheKindsOwnRecordIsFound) {

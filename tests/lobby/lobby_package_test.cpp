@@ -11,6 +11,7 @@
 #include "platform/gfx/renderer.h"
 #include "platform/gui/controller.h"
 #include "platform/gui/gcomponent.h"
+#include "platform/gui/gloader.h"
 #include "platform/gui/ggraph.h"
 #include "platform/gui/groot.h"
 #include "platform/gui/gtextfield.h"
@@ -18,6 +19,8 @@
 #include "platform/gui/package_checker.h"
 #include "platform/gui/transition.h"
 #include "platform/testing/driver.h"
+#include "lobby/game_info.h"
+#include "lobby/lobby_utils.h"
 #include "support/meta_models_reset.h"
 #include "ui/Common/common_binder.h"
 #include "ui/Common/lobby_langue_select.h"
@@ -311,15 +314,17 @@ TEST_F(LobbyPackageTest, StageCellColoursTellGamesAndStatesApart) {
   }
 }
 
-// Every named game has its own picture; the unnamed pages share the "coming soon" one.
+// Every named game has its own picture, taken from its record; the unnamed values share
+// the "coming soon" one.
 TEST_F(LobbyPackageTest, GamePicturesDifferPerGame) {
+  BindViews();
   auto img = Show("GameImg", {0, 0}, "NORMAL");
   ASSERT_NE(img, nullptr);
-  auto* ctrl = img->GetController("ctrlGame");
   std::vector<std::pair<std::string, std::shared_ptr<gfx::Image>>> shots;
-  for (const auto& g : kGames) {
-    ctrl->SetSelectedPage(g);
-    shots.push_back({g, driver_->Capture()});
+  for (int v = 0; v < kGameCount; ++v) {
+    ShowGamePicture(img.get(), static_cast<GameName>(v));
+    EXPECT_EQ(img->GetController("ctrlGame")->selectedIndex(), v);
+    shots.push_back({kGames[v], driver_->Capture()});
   }
   for (size_t a = 0; a < shots.size(); ++a)
     for (size_t b = a + 1; b < shots.size(); ++b) {
@@ -331,22 +336,32 @@ TEST_F(LobbyPackageTest, GamePicturesDifferPerGame) {
     }
 }
 
-// A card names its game on every page, with one name per named game.
+// A card shows its game's own name and picture; "coming soon" has its own.
 TEST_F(LobbyPackageTest, GameCardNamesEachGame) {
-  auto card = gui::UIPackage::CreateObject<gui::GComponent>("Lobby", "GameRender");
+  BindViews();
+  auto card = gui::UIPackage::CreateObject<UIGameRender>("Lobby", "GameRender");
   ASSERT_NE(card, nullptr);
-  std::set<std::string> names;
+  ASSERT_NE(card->imgIcon, nullptr);
+  std::set<std::string> names, icons;
   int namedGames = 0;
-  for (const auto& g : kGames) {
-    card->GetController("ctrlStatus")->SetSelectedPage(g);
-    const std::string name = card->GetChild("lblName")->text();
-    EXPECT_FALSE(name.empty()) << g;
-    if (Named(g)) {
-      names.insert(name);
-      ++namedGames;
-    }
+  platform::LogCapture log;  // the second hexagon pack has no name of its own
+  for (int v = 0; v < kGameCount; ++v) {
+    if (!IsNamedGame(v)) continue;
+    GameBrief brief;
+    brief.name = brief.extendGame = static_cast<GameName>(v);
+    card->UpdateInfo(brief);
+    EXPECT_EQ(card->lblName->text(), LobbyUtils::GetGameName(brief.name)) << kGames[v];
+    EXPECT_EQ(card->ctrlStatus->selectedIndex(), v);
+    names.insert(card->lblName->text());
+    icons.insert(card->imgIcon->url());
+    ++namedGames;
   }
-  EXPECT_EQ(static_cast<int>(names.size()), namedGames);
+  EXPECT_EQ(static_cast<int>(icons.size()), namedGames);
+  EXPECT_EQ(icons.count(kComingSoonIcon), 0u);
+  card->ComingSoon();
+  EXPECT_EQ(card->imgIcon->url(), kComingSoonIcon);
+  EXPECT_EQ(names.count(card->lblName->text()), 0u);
+  EXPECT_FALSE(card->lblName->text().empty());
 }
 
 // Code hides a cell and plays t3 to bring it in; the cell must end up shown at full size.

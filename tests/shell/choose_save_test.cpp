@@ -17,6 +17,7 @@
 #include "framework/window/framework_windows.h"
 #include "framework/window/win_tool.h"
 #include "framework/window/window_manager.h"
+#include "lobby/game_info.h"
 #include "lobby/lobby_test_support.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
@@ -174,10 +175,16 @@ TEST_F(ChooseSaveTest, BothColumnsListEveryGameNewestFirstWithItsSavesCount) {
       UIStageInfoListRender* row = Row(col.list, i);
       ASSERT_NE(row, nullptr) << i;
       EXPECT_EQ(row->ctrlGameName->selectedIndex(), static_cast<int>(game)) << i;
+      // Each row names and pictures its game in the player's language.
+      const game::GameInfo* info = game::FindGame(game);
+      const bool named = info && info->nameText;
+      EXPECT_EQ(row->lblName->text(), named ? info->nameText() : "Coming soon") << i;
+      EXPECT_EQ(row->icon->url(), game::GameIcon(game)) << i;
       auto it = col.counts.find(game);
       EXPECT_EQ(row->passNum->text(), std::to_string(it == col.counts.end() ? 0 : it->second)) << i;
     }
   }
+  EXPECT_EQ(Row(columns[0].list, kGameCount - 1 - static_cast<int>(GameName::SUDOKU))->lblName->text(), "Sudoku");
   EXPECT_EQ(CoinText(w->frmChooseSave->localGold), "120");
   EXPECT_EQ(CoinText(w->frmChooseSave->remoteGold), std::to_string(remoteGold));
 }

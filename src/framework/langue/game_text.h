@@ -24,6 +24,7 @@ namespace game {
   X(GAME_ONE_LINE_CURVE, "曲连线") \
   X(GAME_MOONIE, "刷油漆") \
   X(GAME_FOLDING_BLOCKS, "翻牌子") \
+  X(GAME_COMING_SOON, "敬请期待") \
   /* Tier names */ \
   X(GAME_MODE_EASY, "EASY") \
   X(GAME_MODE_NORMAL, "NORMAL") \

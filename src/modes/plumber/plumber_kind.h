@@ -11,7 +11,8 @@ namespace game::plumber {
 // the meta library, which link no kind, can describe them as the kind does.
 inline std::vector<GameInfo> PlumberGames() {
   return {{.game = GameName::PLUMBER, .nameText = &GameText::GAME_PLUMBER, .recordKey = PrefsDef::PLUMBER,
-          .cloudCompared = true, .onHubMenu = true}};
+          .cloudCompared = true, .onHubMenu = true,
+           .icon = "ui://Lobby/gamePlumber"}};
 }
 
 // Plumber's record among the game's puzzle kinds (lobby/game_kind.h).

@@ -12,7 +12,8 @@ namespace game::sudoku {
 // meta library, which link no kind, can describe it as the kind does.
 inline std::vector<GameInfo> SudokuGames() {
   return {{.game = GameName::SUDOKU, .nameText = &GameText::GAME_SUDOKU, .recordKey = PrefsDef::SUDOKU,
-          .achievement = AchievementCheckID1::Sudoku, .cloudCompared = true, .onHubMenu = true}};
+          .achievement = AchievementCheckID1::Sudoku, .cloudCompared = true, .onHubMenu = true,
+           .icon = "ui://Lobby/gameSudoku"}};
 }
 
 // Sudoku's record among the game's puzzle kinds (lobby/game_kind.h).

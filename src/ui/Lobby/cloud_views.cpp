@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/langue/game_text.h"
+#include "lobby/game_info.h"
 #include "platform/core/log.h"
 #include "platform/gui/controller.h"
 #include "platform/gui/glist.h"
@@ -13,19 +15,11 @@
 namespace game {
 namespace {
 
-// One page per game value, in value order.
-std::vector<std::string> GamePages() {
-  return {"UNNAMED_0",       "ONE_LINE",   "COLOR_FILL",  "PLUMBER",        "MAZE_DASH",      "TANGRAM",
-          "TANGRAM_SHAPES",  "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW", "BLOCK",          "FLOW_EXTEND",
-          "SUDOKU",          "FILL_ONE_LINE", "ESCAPE",   "WEAVE_LINE",     "ONE_LINE_CURVE", "UNNAMED_17",
-          "MOONIE",          "UNNAMED_19", "UNNAMED_20",  "UNNAMED_21",     "FOLDING_BLOCKS"};
-}
-
 }  // namespace
 
 const ViewBindings<UIStageInfoListRender>& UIStageInfoListRender::Bindings() {
   static const auto b = ViewBindings<UIStageInfoListRender>()
-                            .Controller(&UIStageInfoListRender::ctrlGameName, "ctrlGameName", GamePages())
+                            .Controller(&UIStageInfoListRender::ctrlGameName, "ctrlGameName", GamePageNames())
                             .Child(&UIStageInfoListRender::passNum, "passNum")
                             .Child(&UIStageInfoListRender::icon, "icon")
                             .Child(&UIStageInfoListRender::lblName, "lblName");
@@ -43,6 +37,10 @@ void UIStageInfoListRender::Show(GameName game, int passCount) {
     ctrlGameName->SetSelectedIndex(page);
   else
     platform::Log::Warning("StageInfoListRender: no page for game " + std::to_string(page));
+  if (icon) icon->SetURL(GameIcon(game));
+  // The list runs over every catalogue value; one without a name of its own is "coming soon".
+  const GameInfo* info = FindGame(game);
+  if (lblName) lblName->SetText(info && info->nameText ? info->nameText() : GameText::GAME_COMING_SOON());
   if (passNum) passNum->SetText(std::to_string(passCount));
 }
 

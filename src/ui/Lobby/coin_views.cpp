@@ -31,12 +31,6 @@ int ShownNumber(const gui::GTextField* label) {
 }
 
 // One page per game value.
-std::vector<std::string> GamePages() {
-  std::vector<std::string> pages;
-  for (int g = 0; g < kGameCount; ++g) pages.push_back(std::to_string(g));
-  return pages;
-}
-
 void ShowGame(gui::Controller* pages) {
   if (!pages || pages->pageCount() == 0) return;
   const int game = std::clamp(static_cast<int>(GameSltInfo::name), 0, pages->pageCount() - 1);
@@ -224,7 +218,7 @@ void UIUseTipEffectFrame::ConstructFromXML(const pugi::xml_node& xml) {
 
 const ViewBindings<UIBtnBuyTipsTop>& UIBtnBuyTipsTop::Bindings() {
   static const auto b = ViewBindings<UIBtnBuyTipsTop>()
-                            .Controller(&UIBtnBuyTipsTop::ctrlGameType, "ctrlGameType", GamePages())
+                            .Controller(&UIBtnBuyTipsTop::ctrlGameType, "ctrlGameType", GamePageNames())
                             .Child(&UIBtnBuyTipsTop::txtCnt, "txtCnt")
                             .Child(&UIBtnBuyTipsTop::txtAdToTipsCnt, "txtAdToTipsCnt");
   return b;
@@ -237,7 +231,7 @@ void UIBtnBuyTipsTop::ConstructFromXML(const pugi::xml_node& xml) {
 
 const ViewBindings<UIBtnBuyTipsMid>& UIBtnBuyTipsMid::Bindings() {
   static const auto b = ViewBindings<UIBtnBuyTipsMid>()
-                            .Controller(&UIBtnBuyTipsMid::ctrlGameType, "ctrlGameType", GamePages())
+                            .Controller(&UIBtnBuyTipsMid::ctrlGameType, "ctrlGameType", GamePageNames())
                             .Child(&UIBtnBuyTipsMid::txtCnt, "txtCnt");
   return b;
 }
@@ -249,7 +243,7 @@ void UIBtnBuyTipsMid::ConstructFromXML(const pugi::xml_node& xml) {
 
 const ViewBindings<UIBtnBuyTipsDown>& UIBtnBuyTipsDown::Bindings() {
   static const auto b = ViewBindings<UIBtnBuyTipsDown>()
-                            .Controller(&UIBtnBuyTipsDown::ctrlGameType, "ctrlGameType", GamePages())
+                            .Controller(&UIBtnBuyTipsDown::ctrlGameType, "ctrlGameType", GamePageNames())
                             .Child(&UIBtnBuyTipsDown::txtCnt, "txtCnt");
   return b;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/game_info.h"
 #include "platform/core/log.h"
 #include "platform/gui/gloader.h"
 #include "platform/gui/gtextfield.h"
@@ -21,6 +22,7 @@ bool ShowGamePicture(gui::GComponent* gameImg, GameName game) {
     return false;
   }
   pages->SetSelectedIndex(page);
+  if (auto* icon = dynamic_cast<gui::GLoader*>(gameImg->GetChild("iconGame"))) icon->SetURL(GameIcon(game));
   return true;
 }
 

@@ -9,6 +9,8 @@
 #include "framework/sound/sound_paths.h"
 #include "framework/sound/sound_tool.h"
 #include "framework/window/window_manager.h"
+#include "framework/langue/game_text.h"
+#include "lobby/game_info.h"
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_utils.h"
 #include "lobby/prefs_def.h"
@@ -54,15 +56,6 @@ void ShowIf(gui::GObject* o, bool visible) {
 
 std::vector<std::string> OnOff() { return {"0", "1"}; }
 std::vector<std::string> StatePages() { return {"0", "1", "2", "3"}; }
-// One page per game value, in value order.
-std::vector<std::string> GamePages() {
-  return {"UNNAMED_0",      "ONE_LINE",       "COLOR_FILL",  "PLUMBER",       "MAZE_DASH",
-          "TANGRAM",        "TANGRAM_SHAPES", "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW",
-          "BLOCK",          "FLOW_EXTEND",    "SUDOKU",      "FILL_ONE_LINE", "ESCAPE",
-          "WEAVE_LINE",     "ONE_LINE_CURVE", "UNNAMED_17",  "MOONIE",        "UNNAMED_19",
-          "UNNAMED_20",     "UNNAMED_21",     "FOLDING_BLOCKS"};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- small buttons
@@ -290,7 +283,7 @@ void UIGameRenderBg::ConstructFromXML(const pugi::xml_node& xml) {
 
 const ViewBindings<UIGameImg>& UIGameImg::Bindings() {
   static const auto b = ViewBindings<UIGameImg>()
-                            .Controller(&UIGameImg::ctrlGame, "ctrlGame", GamePages())
+                            .Controller(&UIGameImg::ctrlGame, "ctrlGame", GamePageNames())
                             .Child(&UIGameImg::iconGame, "iconGame");
   return b;
 }
@@ -302,7 +295,7 @@ void UIGameImg::ConstructFromXML(const pugi::xml_node& xml) {
 
 const ViewBindings<UIGameRender>& UIGameRender::Bindings() {
   static const auto b = [] {
-    std::vector<std::string> status = GamePages();
+    std::vector<std::string> status = GamePageNames();
     status.push_back("COMING_SOON");
     return ViewBindings<UIGameRender>()
         .Controller(&UIGameRender::ctrlStatus, "ctrlStatus", std::move(status))
@@ -312,6 +305,7 @@ const ViewBindings<UIGameRender>& UIGameRender::Bindings() {
         .Child(&UIGameRender::lblPassed, "lblPassed")
         .Child(&UIGameRender::lblLevels, "lblLevels")
         .Child(&UIGameRender::lblName, "lblName")
+        .Child(&UIGameRender::imgIcon, "imgIcon")
         .Child(&UIGameRender::txtMedal, "txtMedal")
         .Child(&UIGameRender::lastPlayLabel, "lastPlayLabel")
         .Child(&UIGameRender::imgAchieve, "imgAchieve")
@@ -342,6 +336,7 @@ void UIGameRender::UpdateInfo(const GameBrief& brief) {
   const GameBrief* extension = extended ? model.GetGameBrief(brief.extendGame) : nullptr;
 
   if (lblName) lblName->SetText(LobbyUtils::GetGameName(brief.name));
+  if (imgIcon) imgIcon->SetURL(GameIcon(brief.name));
   SelectIndex(ctrlStatus, static_cast<int>(brief.name));
 
   const GameName last = model.GetLastGame();
@@ -440,6 +435,8 @@ void UIGameRender::StopFade() {
 }
 
 void UIGameRender::ComingSoon() {
+  if (lblName) lblName->SetText(GameText::GAME_COMING_SOON());
+  if (imgIcon) imgIcon->SetURL(kComingSoonIcon);
   SelectIndex(ctrlStatus, kComingSoonPage);
   SelectIndex(ctrlLockState, 0);
 }

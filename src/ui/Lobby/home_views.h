@@ -209,6 +209,7 @@ class UIGameRender : public ThemedView<gui::GButton> {
   gui::GTextField* lblPassed = nullptr;
   gui::GTextField* lblLevels = nullptr;
   gui::GTextField* lblName = nullptr;
+  gui::GLoader* imgIcon = nullptr;
   gui::GTextField* txtMedal = nullptr;
   gui::GGroup* lastPlayLabel = nullptr;
   gui::GImage* imgAchieve = nullptr;

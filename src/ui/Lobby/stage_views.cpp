@@ -39,14 +39,6 @@ void SelectIndex(gui::Controller* ctrl, int index) {
   if (ctrl && index >= 0 && index < ctrl->pageCount()) ctrl->SetSelectedIndex(index);
 }
 
-// One page per game value, in value order.
-std::vector<std::string> GamePages() {
-  return {"UNNAMED_0",      "ONE_LINE",    "COLOR_FILL",     "PLUMBER",       "MAZE_DASH",
-          "TANGRAM",        "TANGRAM_SHAPES", "TANGRAM_CLASSIC", "ONE_LINE_EXTEND", "FLOW",
-          "BLOCK",          "FLOW_EXTEND", "SUDOKU",         "FILL_ONE_LINE", "ESCAPE",
-          "WEAVE_LINE",     "ONE_LINE_CURVE", "UNNAMED_17",   "MOONIE",        "UNNAMED_19",
-          "UNNAMED_20",     "UNNAMED_21",  "FOLDING_BLOCKS"};
-}
 std::vector<std::string> TierPages() {
   return {"EASY",    "NORMAL", "HARD",   "ELITE",  "ELITE2", "EXPERT", "EXPERT2", "MASTER",
           "MASTER2", "MODE10", "MODE11", "MODE12", "MODE13", "MODE14", "MODE15"};
@@ -60,7 +52,7 @@ std::vector<std::string> CellStatePages() { return {"LOCK", "FIRST", "PASS", "AD
 const ViewBindings<UIStageRender>& UIStageRender::Bindings() {
   static const auto b = [] {
     // The game pages, then the locked and the next stage's.
-    std::vector<std::string> colours = GamePages();
+    std::vector<std::string> colours = GamePageNames();
     colours.insert(colours.end(), {"LOCKED", "NEXT"});
     return ViewBindings<UIStageRender>()
         .Controller(&UIStageRender::ctrlState, "ctrlState", CellStatePages())
@@ -279,7 +271,7 @@ void UIGameStageFrame::ConstructFromXML(const pugi::xml_node& xml) {
 
 const ViewBindings<UIStageLevelIcon>& UIStageLevelIcon::Bindings() {
   static const auto b =
-      ViewBindings<UIStageLevelIcon>().Controller(&UIStageLevelIcon::ctrlState, "ctrlState", GamePages());
+      ViewBindings<UIStageLevelIcon>().Controller(&UIStageLevelIcon::ctrlState, "ctrlState", GamePageNames());
   return b;
 }
 
