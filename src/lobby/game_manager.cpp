@@ -70,6 +70,7 @@ bool GameDispatch::OpenLevel(WindowId window, const LevelCheck& check, WindowArg
 }
 
 void GameDispatch::RefuseLevel(const std::string& why, bool faultLogged) {
+  ++refusals_;
   const std::string line = "GameDispatch: " + SelectedLevel() + " refused (" + why + "); back to its stage grid";
   if (faultLogged)
     Log::Info(line);

@@ -40,9 +40,12 @@ class GameDispatch {
   // Opens the play window anew (one of the last level still open is closed first)
   // and sends ENTER_GAME once, when it has been shown.
   static void OpenPlayWindow(WindowId window, WindowArgs args = {});
+  // How many levels have been refused so far: a caller tells whether its start was.
+  static int refusals() { return refusals_; }
 
  private:
   static std::map<GameName, Entry>& table();
+  static inline int refusals_ = 0;
 };
 
 // Holds one puzzle kind's manager between levels, in either of the two ways kinds

@@ -142,9 +142,21 @@ void LobbyUtils::JoinGame(int stageNum, GameMode mode, GameName name, bool fromV
   platform::Log::Info("JoinGame stage " + std::to_string(GameSltInfo::num) + " mode " + GameModeKey(GameSltInfo::mode) +
                       " game " + GameNameKey(GameSltInfo::name));
   ResetRouletteTryCount();
+  LobbyModel& model = LobbyModel::inst();
+  const GameName lastGame = model.GetLastPlayGame();
+  const GameMode lastMode = model.GetLastPlayMode();
+  const int lastStage = model.GetLastPlayStage();
+  const bool lastComplete = model.IsLastPlayComplete();
   SaveLastPlayGame(GameSltInfo::num, GameSltInfo::mode, GameSltInfo::name);
   SaveLastEnterGame(GameSltInfo::mode, GameSltInfo::name);
+  const int refused = GameDispatch::refusals();
   GameManager::inst().ChangeGame(GameSltInfo::name, fromVideoClose);
+  // A level that could not be played is not the last one played: the next start
+  // would offer it again.
+  if (GameDispatch::refusals() != refused) {
+    SaveLastPlayGame(lastStage, lastMode, lastGame);
+    model.SetLastPlayComplete(lastComplete);
+  }
   CloseAllWindowInLobby();
   Message::Send(MsgType::HIDE_GAME_THEME_EFFECT);
 }

@@ -95,6 +95,11 @@ TEST_P(LevelStartTest, OpensTheWindowOrRefusesTheLevelTheSameWayForEveryKind) {
     GameDispatch::Register(GameName::FLOW, [] { GameDispatch::OpenLevel(WindowId::SUDOKU, [] { return false; }); });
   const bool good = c.level == Level::Good;
   const std::vector<std::string> before = Records(c.game);
+  game::LobbyModel& model = game::LobbyModel::inst();
+  model.SaveLastPlayGame(GameName::PLUMBER);
+  model.SaveLastPlayMode(GameMode::HARD);
+  model.SaveLastPlayStage(9);
+  model.SetLastPlayComplete(true);
 
   int entered = 0;
   bool shownWhenEntered = false;
@@ -118,6 +123,11 @@ TEST_P(LevelStartTest, OpensTheWindowOrRefusesTheLevelTheSameWayForEveryKind) {
   EXPECT_EQ(game::GameSltInfo::name, c.game);
   EXPECT_EQ(game::GameSltInfo::mode, GameMode::NORMAL);
   EXPECT_EQ(Records(c.game), before);
+  // The last played level is the one started, or stays the one before a refused start.
+  EXPECT_EQ(model.GetLastPlayGame(), good ? c.game : GameName::PLUMBER);
+  EXPECT_EQ(model.GetLastPlayMode(), good ? GameMode::NORMAL : GameMode::HARD);
+  EXPECT_EQ(model.GetLastPlayStage(), good ? StageOf(c.level) : 9);
+  EXPECT_EQ(model.IsLastPlayComplete(), !good);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LevelStartTest, ::testing::ValuesIn(kCases),
