@@ -310,7 +310,8 @@ class UIGameLobbyFrame : public ThemedView<gui::GComponent> {
   void OnBackMenuClick(double now);
   void OnDependencesOver();
 
-  // The quit of a double back press; unset: the running application quits.
+  // The quit of a double back press and of the lobby window's quit question; unset:
+  // the running application quits.
   static inline std::function<void()> quitApplication;
   ~UIGameLobbyFrame() override { Release(); }
 
