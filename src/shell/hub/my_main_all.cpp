@@ -162,6 +162,9 @@ void MyMainAll::OnCreate() {
   ModelBase* model = &ThemeSource::Model();
   themeModel_ = model;
   themeToken_ = model->AddListener(CharEvent::GAME_THEME_CHANGE, [this] { ApplyTheme(); });
+  // A reward claimed or earned shows on the missions button at once.
+  for (MsgType m : {MsgType::MISSION_CHECK_COUNT_UPDATE, MsgType::MISSION_STAGE_UPDATE})
+    Message::AddListener(m, [this] { RefreshStateMarks(); }, OwnerKey(this));
   ApplyTheme();
   RefreshPlayButtons();
 }
@@ -170,6 +173,7 @@ void MyMainAll::OnDestroy() {
   if (themeToken_ && themeModel_) themeModel_->RemoveListener(CharEvent::GAME_THEME_CHANGE, themeToken_);
   themeToken_ = 0;
   themeModel_ = nullptr;
+  Message::RemoveOwner(OwnerKey(this));
   if (!duplicate()) AdsAll::showTips = nullptr;
 }
 
