@@ -73,7 +73,9 @@ class LobbyFlowTest : public ::testing::Test {
     game.driver().StepSeconds(1.5f);
     return dynamic_cast<game::GameModeWindow*>(WindowManager::Get(WindowId::LB_GAME_MODE));
   }
-  static game::UIGameModeRender* RowOf(game::GameModeWindow* w, GameMode mode) { return e2e::ModeRowOf(w, mode); }
+  static game::UIGameModeRender* RowOf(game::GameModeWindow* w, GameMode mode) {
+    return e2e::ModeRowOf(w, mode);
+  }
   e2e::GameSession game;
   e2e::TestKind kind;
 };

@@ -104,7 +104,8 @@ class SudokuPlayTest : public ::testing::Test {
 
   // Saves a picture of the screen as <name>.png when PC_SHOT_DIR is set.
   void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("PC_SHOT_DIR")) game.driver().Screenshot(std::filesystem::path(dir) / (name + ".png"));
+    if (const char* dir = std::getenv("PC_SHOT_DIR"))
+      game.driver().Screenshot(std::filesystem::path(dir) / (name + ".png"));
   }
 
   e2e::GameSession game;
