@@ -1,7 +1,10 @@
 #include "lobby/lobby_window.h"
 
 #include "framework/core/message.h"
+#include "framework/langue/game_text.h"
+#include "framework/window/game.h"
 #include "framework/window/win_tool.h"
+#include "platform/core/application.h"
 #include "ui/Lobby/home_views.h"
 
 namespace game {
@@ -16,6 +19,7 @@ void LobbyWindow::OnInit() {
   _uiPanel = dynamic_cast<UIGameLobbyFrame*>(contentPane());
   Message::AddListener(MsgType::LB_PLAY_GAME_FADE_OUT, this, &LobbyWindow::OnPlayGameFadeOut);
   listening_ = true;
+  Listen<LobbyWindow>(MsgType::BACK_MENU_CLICK, &LobbyWindow::OnBackMenuClick);
   // The player taps the shell's menu drawn over this frame, never the frame itself.
   if (_uiPanel) _uiPanel->SetTouchable(false);
 }
@@ -32,6 +36,21 @@ void LobbyWindow::OnShown() {
     if (_uiPanel) _uiPanel->SetVisible(false);
   }
   LobbyWindowServices::ShowMyMenu(true);
+}
+
+void LobbyWindow::OnBackMenuClick() {
+  // Under a page or a cover, back is theirs.
+  if (!isTopWindow()) return;
+  // Back again cancels the question (the window manager closes dialogs first).
+  Game::ShowAskWindow(GameText::_(kQuitQuestion), [] { QuitApplication(); }, nullptr);
+}
+
+void LobbyWindow::QuitApplication() {
+  if (UIGameLobbyFrame::quitApplication) {
+    UIGameLobbyFrame::quitApplication();
+  } else if (auto* app = platform::Application::Current()) {
+    app->Quit();
+  }
 }
 
 void LobbyWindow::OnPlayGameFadeOut(const std::any&) {

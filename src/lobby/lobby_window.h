@@ -20,13 +20,18 @@ struct LobbyWindowServices {
 
 // The collection's bottom window in the "Lobby" scene: keeps the lobby frame on screen
 // with touches off, announces LOBBY_SHOW each time it is shown, and keeps the shell's
-// menu up for as long as it lives.
+// menu up for as long as it lives. Back on it asks whether to quit.
 class LobbyWindow : public WindowExtend {
  public:
+  static constexpr const char* kQuitQuestion = "要退出游戏吗？";
+
   LobbyWindow();
 
   UIGameLobbyFrame* uiPanel() const { return _uiPanel; }
   void OnPlayGameFadeOut(const std::any&);
+  void OnBackMenuClick();
+  // Ends the run (UIGameLobbyFrame::quitApplication when set, for tests).
+  static void QuitApplication();
 
  protected:
   void OnInit() override;

@@ -39,7 +39,10 @@ void BrainController::ClickTipHandle() { WindowManager::Open(WindowId::BRAIN_TIP
 
 // ---------------------------------------------------------------- brain page
 
-BrainWindow::BrainWindow() { SetModal(true); }
+BrainWindow::BrainWindow() {
+  SetModal(true);
+  closeOnBack = true;  // back returns to the lobby's home page
+}
 
 void BrainWindow::OnInit() {
   CoinBackWindow::OnInit();
@@ -112,6 +115,7 @@ void BrainWindow::HandleDispose() {
 BrainTipWindow::BrainTipWindow() {
   SetModal(true);
   fitType = FitScreen::Center;
+  closeOnBack = true;
 }
 
 void BrainTipWindow::OnInit() {
@@ -173,6 +177,7 @@ void BrainTipWindow::HandleDispose() {
 BrainRankWindow::BrainRankWindow() {
   SetModal(true);
   fitType = FitScreen::Center;
+  closeOnBack = true;
 }
 
 void BrainRankWindow::OnInit() {

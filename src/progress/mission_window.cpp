@@ -18,6 +18,7 @@ namespace game {
 MissionWindow::MissionWindow() {
   SetModal(true);
   fitType = FitScreen::Center;
+  closeOnBack = true;
 }
 
 void MissionWindow::OpenCoinAchieve(int coins) {

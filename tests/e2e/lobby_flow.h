@@ -8,11 +8,13 @@
 #include "e2e/game_session.h"
 #include "framework/core/message.h"
 #include "lobby/game_manager.h"
+#include "lobby/game_mode_window.h"
 #include "lobby/game_slt_info.h"
 #include "lobby/game_stage_window.h"
 #include "lobby/lobby_model.h"
 #include "platform/core/json.h"
 #include "platform/core/resources.h"
+#include "platform/gui/controller.h"
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/glist.h"
 #include "platform/gui/gobject.h"
@@ -20,6 +22,7 @@
 #include "platform/scene/graphics.h"
 #include "platform/scene/rect_transform.h"
 #include "shell/hub/my_main_all.h"
+#include "ui/Lobby/mode_views.h"
 #include "ui/Lobby/stage_views.h"
 
 namespace e2e {
@@ -84,6 +87,17 @@ inline gui::GObject* FindView(gui::GObject* root, const std::string& name) {
   if (!com) return nullptr;
   for (int i = 0; i < com->numChildren(); ++i)
     if (gui::GObject* found = FindView(com->GetChildAt(i), name)) return found;
+  return nullptr;
+}
+
+// The row of the mode list that shows `mode`, or null.
+inline game::UIGameModeRender* ModeRowOf(game::GameModeWindow* w, game::GameMode mode) {
+  gui::GList* list = w && w->frmGameMode() ? w->frmGameMode()->lstGameMode : nullptr;
+  if (!list) return nullptr;
+  for (int i = 0; i < list->numChildren(); ++i) {
+    auto* row = dynamic_cast<game::UIGameModeRender*>(list->GetChildAt(i));
+    if (row && row->ctrlMode && row->ctrlMode->selectedIndex() == static_cast<int>(mode)) return row;
+  }
   return nullptr;
 }
 

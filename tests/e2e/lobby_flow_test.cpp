@@ -73,15 +73,8 @@ class LobbyFlowTest : public ::testing::Test {
     game.driver().StepSeconds(1.5f);
     return dynamic_cast<game::GameModeWindow*>(WindowManager::Get(WindowId::LB_GAME_MODE));
   }
-  // The row of the mode list that shows `mode`.
   static game::UIGameModeRender* RowOf(game::GameModeWindow* w, GameMode mode) {
-    gui::GList* list = w && w->frmGameMode() ? w->frmGameMode()->lstGameMode : nullptr;
-    if (!list) return nullptr;
-    for (int i = 0; i < list->numChildren(); ++i) {
-      auto* row = dynamic_cast<game::UIGameModeRender*>(list->GetChildAt(i));
-      if (row && row->ctrlMode && row->ctrlMode->selectedIndex() == static_cast<int>(mode)) return row;
-    }
-    return nullptr;
+    return e2e::ModeRowOf(w, mode);
   }
   e2e::GameSession game;
   e2e::TestKind kind;

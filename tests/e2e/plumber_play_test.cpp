@@ -1,6 +1,9 @@
 // Plumber played through the real game: the launcher menu, the guide of its first
-// level, stage 1 of every tier solved by tapping pipes into their answers, a hint.
+// level, stage 1 of every tier solved by tapping pipes into their answers, a hint,
+// quick taps on one pipe.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "e2e/game_session.h"
 #include "e2e/lobby_flow.h"
@@ -114,6 +117,62 @@ TEST_F(PlumberPlayTest, TheHintButtonTurnsOneAnswerPathIntoPlace) {
   for (const auto& path : model.answerPathList()) after += inPlace(path);
   EXPECT_EQ(after, before + 1);
   EXPECT_EQ(game::GamePlayMonitor::tipCount(), 1);
+}
+
+TEST_F(PlumberPlayTest, FourQuickTapsOnAPipeTurnItFourQuartersOneAfterTheOther) {
+  game::LobbyUtils::JoinGame(2, GameMode::NORMAL, GameName::PLUMBER, false);
+  ASSERT_TRUE(WaitForBoard());
+  game.driver().StepSeconds(0.5f);
+  PlumberModel& model = PlumberModel::inst();
+  // A cell of one ordinary pipe that its answer already has in place: turning it
+  // round cannot solve the level on the way.
+  int cell = -1;
+  for (const auto& path : model.answerPathList())
+    for (const auto& node : path.nodes) {
+      const auto type = model.GetPipeType(node.position);
+      const bool ordinary = type == game::plumber::PipeType::STRAIGHT || type == game::plumber::PipeType::KNEED ||
+                            type == game::plumber::PipeType::TMODE;
+      if (cell < 0 && ordinary && model.GetPipeCount(node.position) == 1 &&
+          PlumberTool::IsInPlace(*model.GetPipeModel(node.position), node))
+        cell = node.position;
+    }
+  ASSERT_GE(cell, 0) << "no ordinary pipe in place on this level";
+  game::plumber::UIPipeNode* node = Window()->playFrame()->NodeAt(cell);
+  ASSERT_NE(node, nullptr);
+  ASSERT_EQ(node->pipeUIs().size(), 1u);
+  game::plumber::UIPipeView* view = node->pipeUIs()[0];
+  const game::plumber::PipePtr pipe = model.GetPipeModel(cell)->front();
+  const float start = pipe->rotation;
+  float turned = 0;
+  auto token = pipe->AddListener([&](game::plumber::PlumberEvent e, const game::plumber::PipeModel&, float turn) {
+    if (e == game::plumber::PlumberEvent::PIPE_ROTATE) turned += turn;
+  });
+  // What the player sees: the view's turn, summed frame by frame.
+  float shown = 0, last = view->rotation();
+  const auto watch = [&] {
+    shown += game::plumber::ClockwiseTurn(std::fmod(last, 360.0f), std::fmod(view->rotation(), 360.0f));
+    last = view->rotation();
+  };
+  const platform::Vec2 spot = node->LocalToGlobal({node->width() / 2, node->height() / 2});
+  for (int tap = 0; tap < 4; ++tap) {
+    game.driver().Tap(spot);  // down in the next frame, up in the one after
+    for (int f = 0; f < 2; ++f) {
+      game.driver().Step();
+      watch();
+    }
+  }
+  EXPECT_FLOAT_EQ(turned, 360.0f) << "every tap turns the pipe";
+  for (int f = 0; f < 90 && view->turning(); ++f) {
+    game.driver().Step();
+    watch();
+  }
+  EXPECT_FALSE(view->turning());
+  EXPECT_NEAR(shown, 360.0f, 0.5f) << "four quarter turns shown";
+  EXPECT_FLOAT_EQ(pipe->rotation, start);
+  EXPECT_FLOAT_EQ(view->rotation(), start);
+  EXPECT_FALSE(Window()->isGameEnd());
+  EXPECT_TRUE(node->touchable());
+  pipe->RemoveListener(token);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +16,11 @@
 #include "lobby/game_play_monitor.h"
 #include "lobby/stage_model.h"
 #include "modes/sudoku/rules/sudoku_fixture.h"
+#include "modes/sudoku/rules/sudoku.h"
+#include "modes/sudoku/sudoku_guide_proxy.h"
 #include "modes/sudoku/sudoku_model.h"
 #include "modes/sudoku/sudoku_window.h"
+#include "platform/gui/gtextfield.h"
 #include "progress/char_model.h"
 #include "ui/Lobby/coin_views.h"
 #include "ui/Lobby/top_bar_views.h"
@@ -66,8 +72,8 @@ class SudokuPlayTest : public ::testing::Test {
   // The cells of block 1, row 1, column 1, block 5, row 4 and column 4 first (the
   // order the first levels' tutorial opens them), then the rest; each empty cell
   // tapped and given its answer's digit on the pad. A tap the tutorial holds back
-  // while it moves on is tried again a moment later.
-  void FillByTapping() {
+  // while it moves on is tried again a moment later. Stops early once `until` holds.
+  void FillByTapping(const std::function<bool()>& until = nullptr) {
     std::vector<int> order;
     auto add = [&](int i) {
       if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
@@ -84,6 +90,7 @@ class SudokuPlayTest : public ::testing::Test {
     for (int r = 0; r < 9; ++r) add(r * 9 + 3);
     for (int i = 0; i < 81; ++i) add(i);
     for (int i : order) {
+      if (until && until()) return;
       if (Window()->sudoku().Num(i) != 0) continue;
       SCOPED_TRACE(i);
       for (int attempt = 0; attempt < 4 && Window()->sudoku().Num(i) == 0; ++attempt) {
@@ -93,6 +100,12 @@ class SudokuPlayTest : public ::testing::Test {
       }
       ASSERT_EQ(Window()->sudoku().Num(i), Window()->answer()[i]);
     }
+  }
+
+  // Saves a picture of the screen as <name>.png when PC_SHOT_DIR is set.
+  void Shot(const std::string& name) {
+    if (const char* dir = std::getenv("PC_SHOT_DIR"))
+      game.driver().Screenshot(std::filesystem::path(dir) / (name + ".png"));
   }
 
   e2e::GameSession game;
@@ -110,6 +123,45 @@ TEST_F(SudokuPlayTest, ANewPlayerSolvesTheFirstLevelFromTheLauncherMenuToTheFini
   ASSERT_TRUE(game.StepUntil([] { return WindowManager::Opened(WindowId::FINISH); }, 200));
   EXPECT_TRUE(game::StageModel::inst().GetRecord(GameName::SUDOKU, 1, 1).has_value());
   EXPECT_EQ(game::LobbyModel::inst().GetPassStageNum(GameName::SUDOKU, GameMode::EASY), 1);
+}
+
+// Shown on the screen: it and every view above it visible.
+bool Shown(const gui::GObject* view) {
+  for (const gui::GObject* v = view; v; v = v->parent())
+    if (!v->internalVisible() || v->alpha() <= 0) return false;
+  return view != nullptr;
+}
+
+TEST_F(SudokuPlayTest, TheTutorialsLastStepNamesWhatItOpensAndItsBubbleLeavesTheWinWaveClear) {
+  ASSERT_NO_FATAL_FAILURE(Join(GameMode::EASY, 1));
+  const game::sudoku::SudokuGuideProxy* guide = Window()->guide();
+  ASSERT_NE(guide, nullptr);
+  game::sudoku::UISudokuPlayFrame* board = Window()->uiPanel()->frmPlay;
+  ASSERT_NE(board, nullptr);
+  // Up to the column: the move on to the last step has begun.
+  ASSERT_NO_FATAL_FAILURE(
+      FillByTapping([guide] { return guide->step() == 4 || (guide->step() == 3 && guide->changing()); }));
+  ASSERT_TRUE(game.StepUntil([guide] { return guide->step() == 4 && !guide->changing(); }, 120));
+
+  // The last step opens the centre box with its row and its column, and says so.
+  for (int i = 0; i < 81; ++i) {
+    const bool open = game::sudoku::SudokuTool::GetNodeBlock(i) == 5 || game::sudoku::SudokuTool::GetNodeRow(i) == 4 ||
+                      game::sudoku::SudokuTool::GetNodeCol(i) == 4;
+    EXPECT_EQ(guide->IsEnabled(i), open) << "cell " << i;
+  }
+  gui::GTextField* bubble = board->lblTips[3];
+  ASSERT_TRUE(Shown(bubble));
+  for (const char* unit : {"box", "row", "column"})
+    EXPECT_NE(bubble->text().find(unit), std::string::npos) << bubble->text() << " does not name the open " << unit;
+  Shot("sudoku_tutorial_step4");
+
+  ASSERT_NO_FATAL_FAILURE(FillByTapping());
+  ASSERT_TRUE(Solved());
+  // The win wave runs over the whole board: no bubble and no cover over its digits.
+  game.driver().StepSeconds(0.3f);
+  EXPECT_FALSE(Shown(bubble));
+  EXPECT_FALSE(Shown(board->frmGuide));
+  Shot("sudoku_tutorial_won");
 }
 
 // One test per tier, so the tiers play side by side.

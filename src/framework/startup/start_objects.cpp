@@ -78,7 +78,8 @@ void GameInit::Awake() {
 
 void GameInit::Update() {
   if (!live_) return;
-  if (platform::Input::GetKeyDown(platform::Key::Escape)) Message::Send(MsgType::BACK_MENU_CLICK);
+  // The top-most dialog first; only with none does the screen's own back run.
+  if (platform::Input::GetKeyDown(platform::Key::Escape)) WindowManager::OnBackKey();
   // The console id has no window: this only reports that.
   if (platform::Input::GetKeyDown(platform::Key::KeypadMinus)) WindowManager::Open(WindowId::GM_CONSOLE);
 }

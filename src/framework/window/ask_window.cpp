@@ -8,7 +8,10 @@ namespace game {
 
 AskWindow::AskWindow() : AskWindow(std::string()) {}
 
-AskWindow::AskWindow(std::string ubbContent) : ubbContent(std::move(ubbContent)) { SetModal(true); }
+AskWindow::AskWindow(std::string ubbContent) : ubbContent(std::move(ubbContent)) {
+  SetModal(true);
+  closeOnBack = true;  // back cancels, as the close button does
+}
 
 void AskWindow::OnInit() {
   WindowExtend::OnInit();

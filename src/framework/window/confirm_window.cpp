@@ -11,6 +11,7 @@ namespace game {
 ConfirmWindow::ConfirmWindow(std::string ubbContent, std::function<void()> confirmCallback)
     : ubbContent(std::move(ubbContent)), confirmCallback(std::move(confirmCallback)) {
   SetModal(true);
+  closeOnBack = true;  // back dismisses it, callback included, as its buttons do
 }
 
 void ConfirmWindow::OnInit() {

@@ -14,7 +14,10 @@
 
 namespace game {
 
-LangueWindow::LangueWindow() : langueModel(LangueModel::inst()) { SetModal(true); }
+LangueWindow::LangueWindow() : langueModel(LangueModel::inst()) {
+  SetModal(true);
+  closeOnBack = true;
+}
 
 void LangueWindow::OnInit() {
   WindowExtend::OnInit();

@@ -10,7 +10,10 @@
 
 namespace game {
 
-MenuWindow::MenuWindow() { SetModal(true); }
+MenuWindow::MenuWindow() {
+  SetModal(true);
+  closeOnBack = true;  // back resumes
+}
 
 std::string MenuWindow::ColorPage(int game) {
   switch (game) {

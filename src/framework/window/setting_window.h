@@ -9,10 +9,10 @@ class UISettingWindow;
 
 // The settings page of the lobby (SETTING): login, sound, invite, rate, language and
 // notification bars over the coin background. It has no close control of its own:
-// the lobby closes it when another page is chosen.
+// the lobby closes it when another page is chosen, and the back key closes it.
 class SettingWindow : public CoinBackWindow {
  public:
-  SettingWindow() = default;
+  SettingWindow() { closeOnBack = true; }
 
   UISettingWindow* uiPanel = nullptr;
 

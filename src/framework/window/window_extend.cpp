@@ -28,6 +28,11 @@ void WindowExtend::Close() {
 
 void WindowExtend::OnCloseBtnClick(gui::EventContext&) { Close(); }
 
+void WindowExtend::OnBackKey() {
+  gui::EventContext context;
+  OnCloseBtnClick(context);
+}
+
 void WindowExtend::OnModalLayerClick() {
   if (!_lstCloseInModalWindowId.empty() && _lstCloseInModalWindowId.back() == windowId) Close();
 }

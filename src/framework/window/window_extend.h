@@ -72,6 +72,9 @@ class WindowExtend : public gui::Window {
   FitScreen fitType = FitScreen::Center;  // subclasses set it in their constructors
   float modalAlpha = -1;                  // modal layer opacity; -1: the configured one
   bool closeInModal = false;              // a click on the modal layer closes it
+  // A dialog the back key closes (WindowManager::OnBackKey); subclasses set it in
+  // their constructors. Screens leave it unset and hear BACK_MENU_CLICK instead.
+  bool closeOnBack = false;
   ViewFactory skinType;                   // set by WindowManager::Open from the registration
 
   // True when the toolkit's top window is this one.
@@ -80,6 +83,8 @@ class WindowExtend : public gui::Window {
   // Hides the window through the toolkit; once hidden it is closed and disposed.
   virtual void Close();
   virtual void OnCloseBtnClick(gui::EventContext& context);
+  // The back key's answer for a dialog with closeOnBack: what its close button does.
+  virtual void OnBackKey();
   void OnModalLayerClick();
 
   // Shown windows that close on a modal-layer click, in the order they were initialised.

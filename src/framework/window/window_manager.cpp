@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/message.h"
 #include "framework/window/ui_tool.h"
 #include "platform/core/log.h"
 #include "platform/gui/groot.h"
@@ -146,6 +147,28 @@ void WindowManager::HideWindow(WindowId id, bool isHide) {
     win->HideImmediately();
   else
     gui::GRoot::inst().ShowWindow(win.get());
+}
+
+WindowExtend* WindowManager::BackKeyDialog() {
+  const std::vector<gui::Window*> shown = gui::GRoot::inst().windows();  // bottom to top
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    auto* win = dynamic_cast<WindowExtend*>(*it);
+    // Only windows this manager holds; one already closing has had its answer.
+    if (!win || Get(win->windowId) != win || !Opened(win->windowId) || win->closing()) continue;
+    if (win->closeOnBack) return win;
+    // A modal screen (the finish window, a reward page) covers what lies below it.
+    if (win->modal()) return nullptr;
+  }
+  return nullptr;
+}
+
+void WindowManager::OnBackKey() {
+  if (WindowExtend* dialog = BackKeyDialog()) {
+    auto keep = dialog->shared_from_this();
+    dialog->OnBackKey();
+    return;
+  }
+  Message::Send(MsgType::BACK_MENU_CLICK);
 }
 
 bool WindowManager::HasWindowOpened() { return !_openedList.empty() || !_openingList.empty(); }

@@ -49,6 +49,13 @@ class WindowManager {
   static void HideWindow(WindowId id, bool isHide);
   static bool HasWindowOpened();
 
+  // The back key. The top-most shown dialog (closeOnBack) takes it, unless a modal
+  // window that is no dialog lies above it; with no such dialog, BACK_MENU_CLICK goes
+  // out and the screen below acts on it (the lobby's screens only when they are on top).
+  static void OnBackKey();
+  // The dialog that OnBackKey would close, or null.
+  static WindowExtend* BackKeyDialog();
+
   // Disposes every window and forgets every registration (tests, full restart).
   static void Clear();
 

@@ -10,6 +10,7 @@ SudokuStopWindow::SudokuStopWindow() {
   SetModal(true);
   fitType = FitScreen::FullScreen;
   modalAlpha = 0;  // its own view dims the board
+  closeOnBack = true;  // back continues, as its button does
 }
 
 void SudokuStopWindow::OnInit() {

@@ -353,6 +353,11 @@ bool SudokuWindow::CheckComplete() {
 void SudokuWindow::Finish() {
   HoldClock(kHoldFinished, true);
   HoldTouch(kTouchFinished, true);
+  // The tutorial is over: its bubble and cover would hide the digits of the win wave.
+  if (_frmPlay) {
+    if (_frmPlay->gTipLabel) _frmPlay->gTipLabel->SetVisible(false);
+    if (_frmPlay->frmGuide) _frmPlay->frmGuide->SetVisible(false);
+  }
   Play(sound_paths::kFinish);
   if (_frmPlay && _frmPlay->lstNode)
     for (int i = 0; i < _frmPlay->lstNode->numChildren(); ++i)

@@ -76,6 +76,7 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& args)
 
 SudokuTipWindow::SudokuTipWindow(std::shared_ptr<ISolution> solution) : _solution(std::move(solution)) {
   SetModal(true);
+  closeOnBack = true;  // the hint is on the board already: back only closes the explanation
   fitType = FitScreen::Center;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/core/theme_source.h"
 #include "framework/langue/game_text.h"
 #include "framework/startup/start_objects.h"
+#include "framework/window/window_extend.h"
 #include "framework/window/window_manager.h"
 #include "lobby/continue_windows.h"
 #include "lobby/finish_window.h"
@@ -21,6 +22,7 @@
 #include "platform/core/log.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/resources.h"
+#include "platform/gui/groot.h"
 #include "platform/sdk/analytics.h"
 #include "platform/scene/canvas.h"
 #include "platform/scene/controls.h"
@@ -60,21 +62,35 @@ bool OnMenu(GameName g) {
 constexpr int kColumns = 3;
 constexpr float kCardW = 190, kCardH = 170, kCardGapX = 15, kCardGapY = 12;
 constexpr float kGridTop = 196;
+// The state buttons along the bottom, as the lobby's package lays its own out.
+constexpr float kStateBarH = 130;
+constexpr float kStateBtnW = 120, kStateBtnH = 118, kStateBtnGap = 40;
+// The play grid ends above the state buttons.
+constexpr float kGridH = platform::kDesignHeight - kStateBarH - kGridTop - 10;
 
 struct Look {
   Color background, card, text, strip;
+  // The state buttons: the bar, its top edge, a button's plate, the current one's
+  // plate, and the icon and title of the others.
+  Color bar, edge, plate, lit, idle;
 };
 
 Look LookOf(GameTheme theme) {
   switch (theme) {
     case GameTheme::NIGHT:
-      return {Color::Rgb(0x1B1F2A), Color::Rgb(0x2A3142), Color::Rgb(0xE8E8E8), Color::Rgb(0x2A3142)};
+      return {Color::Rgb(0x1B1F2A), Color::Rgb(0x2A3142), Color::Rgb(0xE8E8E8), Color::Rgb(0x2A3142),
+              Color::Rgb(0x2A3142), Color::Rgb(0x3EB9AE), Color::Rgb(0x353D52), Color::Rgb(0x3EB9AE),
+              Color::Rgb(0xB8BEC9)};
     case GameTheme::CHRISTMAS:
-      return {Color::Rgb(0x1E5B3A), Color::White(), Color::Rgb(0x333333), Color::Rgb(0xC8102E)};
+      return {Color::Rgb(0x1E5B3A), Color::White(), Color::Rgb(0x333333), Color::Rgb(0xC8102E),
+              Color::Rgb(0x14432A), Color::Rgb(0xE7C14B), Color::Rgb(0x1E5B3A), Color::Rgb(0xC8102E),
+              Color::Rgb(0xDDE6DF)};
     case GameTheme::NORMAL:
       break;
   }
-  return {Color::Rgb(0xF4F1EA), Color::White(), Color::Rgb(0x333333), Color::Rgb(0x3EB9AE)};
+  return {Color::Rgb(0xF4F1EA), Color::White(), Color::Rgb(0x333333), Color::Rgb(0x3EB9AE),
+          Color::White(),       Color::Rgb(0x3EB9AE), Color::Rgb(0xF4F1EA), Color::Rgb(0x3EB9AE),
+          Color::Rgb(0x7E838C)};
 }
 
 GameObject* Box(const std::string& name, GameObject* parent, Rect r) {
@@ -146,6 +162,9 @@ void MyMainAll::OnCreate() {
   ModelBase* model = &ThemeSource::Model();
   themeModel_ = model;
   themeToken_ = model->AddListener(CharEvent::GAME_THEME_CHANGE, [this] { ApplyTheme(); });
+  // A reward claimed or earned shows on the missions button at once.
+  for (MsgType m : {MsgType::MISSION_CHECK_COUNT_UPDATE, MsgType::MISSION_STAGE_UPDATE})
+    Message::AddListener(m, [this] { RefreshStateMarks(); }, OwnerKey(this));
   ApplyTheme();
   RefreshPlayButtons();
 }
@@ -154,12 +173,14 @@ void MyMainAll::OnDestroy() {
   if (themeToken_ && themeModel_) themeModel_->RemoveListener(CharEvent::GAME_THEME_CHANGE, themeToken_);
   themeToken_ = 0;
   themeModel_ = nullptr;
+  Message::RemoveOwner(OwnerKey(this));
   if (!duplicate()) AdsAll::showTips = nullptr;
 }
 
 void MyMainAll::Update() {
   // The ad broker's pacing runs on the hub's frame.
   AdsAll::Instance().Update(platform::Time::deltaTime());
+  RefreshStateBar();
 }
 
 // ---- panels
@@ -175,8 +196,66 @@ void MyMainAll::Activate(GameObject* panel, bool on) {
 
 void MyMainAll::ShowMyMenu(bool isShow) {
   UpdateCoint(CharModel::inst().gold);
-  if (isShow) RefreshPlayButtons();
+  if (isShow) {
+    RefreshPlayButtons();
+    RefreshStateMarks();
+  }
   Activate(_MainMenu, isShow);
+  RefreshStateBar();
+}
+
+// ---- the state buttons
+
+namespace {
+// The windows over which the state buttons stay on top and take taps: the lobby and
+// the pages they switch between. Anything else on top (a dialog, the start-up cover)
+// is drawn over them.
+bool StateBarOnTop() {
+  auto* top = dynamic_cast<WindowExtend*>(gui::GRoot::inst().GetTopWindow());
+  if (!top || WindowManager::Get(top->windowId) != top) return false;
+  switch (top->windowId) {
+    case WindowId::LOBBY:
+    case WindowId::BRAIN:
+    case WindowId::MISSION:
+    case WindowId::SETTING: return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+void MyMainAll::OnStateButton(LobbyState state) {
+  if (Sound* sound = Sound::Instance()) sound->PlaySoundFX(Sound::kClick);
+  UILobbyStateBtnFrame::SwitchTo(state);
+  RefreshStateMarks();
+  RefreshStateBar();
+}
+
+platform::ui::Button* MyMainAll::StateButtonOf(LobbyState state) const {
+  for (const StateButton& b : stateButtons_)
+    if (b.state == state) return b.button;
+  return nullptr;
+}
+
+void MyMainAll::RefreshStateMarks() {
+  for (StateButton& b : stateButtons_) {
+    if (!b.mark) continue;
+    const bool on = b.state == LobbyState::BRAIN     ? UILobbyStateBtnFrame::ShowsBrainMark()
+                    : b.state == LobbyState::MISSION ? UILobbyStateBtnFrame::ShowsMissionMark()
+                                                     : false;
+    b.mark->gameObject()->SetActive(on);
+  }
+}
+
+void MyMainAll::RefreshStateBar() {
+  if (!_StateBar) return;
+  const bool shown = _MainMenu && _MainMenu->activeSelf();
+  if (shown != _StateBar->activeSelf()) _StateBar->SetActive(shown);
+  if (!shown) return;
+  if (stateCanvas_) stateCanvas_->SetAboveGui(StateBarOnTop());
+  const LobbyState current = UILobbyStateBtnFrame::Current();
+  if (current == shownState_) return;
+  shownState_ = current;
+  ApplyTheme();
 }
 
 void MyMainAll::UpdateCoint(int coin) {
@@ -304,6 +383,14 @@ void MyMainAll::ApplyTheme() {
     if (auto* card = pb.button->gameObject()->GetComponent<ui::Image>()) card->SetColor(look.card);
     if (auto* t = pb.button->gameObject()->GetComponentInChildren<ui::Text>(true)) t->SetColor(look.text);
   }
+  if (stateBg_) stateBg_->SetColor(look.bar);
+  if (stateEdge_) stateEdge_->SetColor(look.edge);
+  for (StateButton& b : stateButtons_) {
+    const bool current = b.state == shownState_;
+    b.plate->SetColor(current ? look.lit : look.plate);
+    b.icon->SetColor(current ? Color::White() : look.idle);
+    b.title->SetColor(current ? Color::White() : look.idle);
+  }
 }
 
 void MyMainAll::RefreshPlayButtons() {
@@ -316,19 +403,26 @@ void MyMainAll::RefreshPlayButtons() {
   }
   for (auto& pb : playButtons_) GameObject::Destroy(pb.button->gameObject());
   playButtons_.clear();
+  // The cards grow no taller than the room above the state buttons allows.
+  const int rows = static_cast<int>((games.size() + kColumns - 1) / kColumns);
+  const float cardH =
+      rows > 0 ? std::min(kCardH, (kGridH - static_cast<float>(rows - 1) * kCardGapY) / static_cast<float>(rows))
+               : kCardH;
+  const float nameY = cardH - 48;
+  const float icon = std::min(96.0f, nameY - 16);
   for (size_t i = 0; i < games.size(); ++i) {
     const GameName g = games[i];
     const float x = 20 + static_cast<float>(i % kColumns) * (kCardW + kCardGapX);
-    const float y = static_cast<float>(i / kColumns) * (kCardH + kCardGapY);
-    GameObject* go = Box("Play_" + GameNameKey(g), playGrid, {x, y, kCardW, kCardH});
+    const float y = static_cast<float>(i / kColumns) * (cardH + kCardGapY);
+    GameObject* go = Box("Play_" + GameNameKey(g), playGrid, {x, y, kCardW, cardH});
     auto* card = go->AddComponent<ui::Image>();
     card->SetSprite("Textures/Hub/card");
     auto* b = go->AddComponent<ui::Button>();
     b->SetTargetGraphic(card);
     b->onClick.AddListener([this, g] { PlayGame(g); });
     b->SetInteractable(IsPlayable(g));
-    Picture("Icon", go, {(kCardW - 96) / 2, 18, 96, 96}, IconOf(g));
-    Label("Name", go, {0, 120, kCardW, 36}, 24, Color::Rgb(0x333333))->SetText(LobbyUtils::GetGameName(g));
+    Picture("Icon", go, {(kCardW - icon) / 2, (nameY - icon) / 2 + 6, icon, icon}, IconOf(g));
+    Label("Name", go, {0, nameY, kCardW, 36}, 24, Color::Rgb(0x333333))->SetText(LobbyUtils::GetGameName(g));
     playButtons_.push_back({g, b});
   }
   builtOrder_ = std::move(games);
@@ -368,7 +462,26 @@ GameObject* BuildHub() {
   Picture("CoinIcon", coin, {8, 8, 48, 48}, "Textures/Hub/coin");
   ui::Text* gold = Label("Gold", coin, {60, 0, 120, 64}, 30, Color::Rgb(0x333333), ui::TextAnchor::MiddleCenter);
   gold->SetText("0");
-  GameObject* grid = Box("PlayGrid", menu, {0, kGridTop, platform::kDesignWidth, 940});
+  GameObject* grid = Box("PlayGrid", menu, {0, kGridTop, platform::kDesignWidth, kGridH});
+
+  // The lobby's state buttons along the bottom, on a canvas of their own: over the
+  // toolkit while the lobby or one of its pages is on top (the pages are toolkit
+  // windows that would hide them), under it while a dialog or a cover is.
+  GameObject* stateCanvasObject = ui::CreateUIObject("HubStateCanvas", root);
+  auto* stateCanvas = stateCanvasObject->AddComponent<ui::Canvas>();
+  stateCanvas->sortingOrder = 1;  // over the menu it belongs to
+  GameObject* stateBar = ui::CreateUIObject("StateBar", stateCanvasObject);
+  {
+    auto* rt = ui::RectTransform::Of(stateBar);
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0, 1});
+    rt->SetSizeDelta({0, kStateBarH});
+    rt->SetAnchoredPosition({0, 0});
+  }
+  Picture("Shadow", stateBar, {0, -8, platform::kDesignWidth, 8}, "")->SetColor(Color{0, 0, 0, 0.1f});
+  ui::Image* stateBg = Picture("Bg", stateBar, {0, 0, platform::kDesignWidth, kStateBarH}, "");
+  stateBg->raycastTarget = true;  // a tap between the buttons goes nowhere
+  ui::Image* stateEdge = Picture("Edge", stateBar, {0, 0, platform::kDesignWidth, 4}, "");
 
   // Overlays over the collection's finish, all-passed and continue windows, whose own
   // content takes no touches: drawn above the toolkit, each button exactly over the
@@ -402,6 +515,49 @@ GameObject* BuildHub() {
   hub->playGrid = grid;
   hub->background_ = bg;
   hub->strip_ = strip;
+  hub->_StateBar = stateBar;
+  hub->stateCanvas_ = stateCanvas;
+  hub->stateBg_ = stateBg;
+  hub->stateEdge_ = stateEdge;
+  struct StateSpec {
+    LobbyState state;
+    const char* name;
+    const char* icon;
+    const char* title;
+    const char* mark;
+    Rect markRect;
+  };
+  const StateSpec specs[] = {
+      {LobbyState::MAIN, "BtnMain", "Ui/Common/icon_home", "主页", "", {}},
+      {LobbyState::BRAIN, "BtnBrain", "Ui/Lobby/icon_brain", "脑力", "Ui/Lobby/red_dot", {82, 8, 24, 24}},
+      {LobbyState::MISSION, "BtnMission", "Ui/Lobby/icon_mission", "任务", "Ui/Lobby/gift", {76, 4, 34, 34}},
+      {LobbyState::SETTING, "BtnSetting", "Ui/Lobby/icon_setting", "设置", "", {}},
+  };
+  const float stateLeft = (platform::kDesignWidth - 4 * kStateBtnW - 3 * kStateBtnGap) / 2;
+  for (int i = 0; i < 4; ++i) {
+    const StateSpec& s = specs[i];
+    GameObject* go = Box(s.name, stateBar,
+                         {stateLeft + static_cast<float>(i) * (kStateBtnW + kStateBtnGap), 8, kStateBtnW, kStateBtnH});
+    ui::Image* plate = Picture("Plate", go, {10, 6, 100, 106}, "Textures/Hub/tab_plate");
+    plate->preserveAspect = false;
+    plate->raycastTarget = true;
+    ui::Image* icon = Picture("Icon", go, {36, 16, 48, 48}, s.icon);
+    ui::Text* title = Label("Title", go, {0, 68, kStateBtnW, 40}, 24, Color::Rgb(0x7E838C));
+    title->fontStyle = ui::Text::Style::Bold;
+    // A long caption shrinks to the button rather than running over its neighbours.
+    title->horizontalOverflow = ui::Text::Wrap::Wrap;
+    title->bestFit = true;
+    title->bestFitMinSize = 14;
+    title->bestFitMaxSize = 24;
+    title->SetText(GameText::_(s.title));
+    ui::Image* mark = *s.mark ? Picture("Mark", go, s.markRect, s.mark) : nullptr;
+    auto* b = go->AddComponent<ui::Button>();
+    b->SetTargetGraphic(plate);
+    const LobbyState state = s.state;
+    b->onClick.AddListener([hub, state] { hub->OnStateButton(state); });
+    hub->stateButtons_.push_back({state, b, plate, icon, title, mark});
+  }
+  hub->ApplyTheme();
 
   // Where the windows' buttons sit on the design screen: the finish window's bottom
   // bar, and the centred all-passed and continue dialogs.
@@ -421,6 +577,7 @@ GameObject* BuildHub() {
 
   // Hidden until the collection's windows ask for them.
   menu->SetActive(false);
+  stateBar->SetActive(false);
   finish->SetActive(false);
   allPass->SetActive(false);
   cont->SetActive(false);

@@ -8,6 +8,7 @@
 #include "lobby/lobby_defs.h"
 #include "platform/core/object.h"
 #include "shell/hub/singleton_don_destroy.h"
+#include "ui/Lobby/home_views.h"
 
 namespace platform::ui {
 class Button;
@@ -25,10 +26,11 @@ struct MainAll {
 };
 
 // The shell's hub in the "Lobby" scene: its launcher menu (a play button per game in
-// lobby order and the coin display) and the overlays that carry the buttons of the
-// collection's finish, all-passed and continue windows. It starts games, mirrors the
-// coins and forwards the overlay buttons. Panels are made by BuildHub (the scene's
-// contents); every panel call is safe on a hub without them.
+// lobby order, the coin display and the lobby's state buttons: home, brain, missions,
+// settings) and the overlays that carry the buttons of the collection's finish,
+// all-passed and continue windows. It starts games, mirrors the coins and forwards the
+// overlay buttons. Panels are made by BuildHub (the scene's contents); every panel call
+// is safe on a hub without them.
 class MyMainAll : public SingletonDonDestroy<MyMainAll> {
  public:
   static constexpr int _Playbrain = 1;
@@ -57,6 +59,7 @@ class MyMainAll : public SingletonDonDestroy<MyMainAll> {
   platform::GameObject* _AllPassScreen = nullptr;
   platform::ui::Text* _GOLD = nullptr;
   platform::GameObject* playGrid = nullptr;  // parent of the play buttons
+  platform::GameObject* _StateBar = nullptr;  // the state buttons, shown with the menu
 
   // ---- called by the collection
   void ShowMyMenu(bool isShow);
@@ -88,6 +91,22 @@ class MyMainAll : public SingletonDonDestroy<MyMainAll> {
   };
   const std::vector<PlayButton>& playButtons() const { return playButtons_; }
 
+  // The lobby's state buttons: each does what the lobby's own do (the page switch of
+  // UILobbyStateBtnFrame).
+  void OnStateButton(LobbyState state);
+  struct StateButton {
+    LobbyState state;
+    platform::ui::Button* button;
+    platform::ui::Image* plate;  // lit on the current state
+    platform::ui::Image* icon;
+    platform::ui::Text* title;
+    platform::ui::Image* mark;  // brain points to look at, a mission reward to claim
+  };
+  const std::vector<StateButton>& stateButtons() const { return stateButtons_; }
+  platform::ui::Button* StateButtonOf(LobbyState state) const;
+  // The marks follow the missions and the brain points.
+  void RefreshStateMarks();
+
   void Update() override;
   void OnDestroy() override;
 
@@ -97,7 +116,14 @@ class MyMainAll : public SingletonDonDestroy<MyMainAll> {
  private:
   void ApplyTheme();
   void Activate(platform::GameObject* panel, bool on);
+  // Places the state buttons over or under the toolkit and marks the current state.
+  void RefreshStateBar();
   std::vector<PlayButton> playButtons_;
+  std::vector<StateButton> stateButtons_;
+  platform::ui::Canvas* stateCanvas_ = nullptr;
+  platform::ui::Image* stateBg_ = nullptr;
+  platform::ui::Image* stateEdge_ = nullptr;
+  LobbyState shownState_ = LobbyState::MAIN;
   std::vector<GameName> builtOrder_;
   bool built_ = false;
   ListenerToken themeToken_ = 0;

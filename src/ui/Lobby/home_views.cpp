@@ -163,30 +163,55 @@ void UILobbyStateBtnFrame::ConstructFromXML(const pugi::xml_node& xml) {
   missionStageToken_ = Message::AddListener(MsgType::MISSION_STAGE_UPDATE, [this] { RefreshMission(); });
 }
 
+bool UILobbyStateBtnFrame::ShowsMissionMark() { return HomeServices::HasRewardMission(); }
+
+bool UILobbyStateBtnFrame::ShowsBrainMark() {
+  return HomeServices::TotalBrainValue() > 0 && !platform::Prefs::HasKey(PrefsDef::SHOW_BRAIN_TIP);
+}
+
 void UILobbyStateBtnFrame::RefreshMission() {
-  if (btnMission) ShowIf(btnMission->imgReward, HomeServices::HasRewardMission());
+  if (btnMission) ShowIf(btnMission->imgReward, ShowsMissionMark());
 }
 
 void UILobbyStateBtnFrame::RefreshBrain() {
-  if (btnBrain)
-    ShowIf(btnBrain->imgTip,
-               HomeServices::TotalBrainValue() > 0 && !platform::Prefs::HasKey(PrefsDef::SHOW_BRAIN_TIP));
+  if (btnBrain) ShowIf(btnBrain->imgTip, ShowsBrainMark());
+}
+
+LobbyState UILobbyStateBtnFrame::Current() {
+  if (WindowManager::Opened(WindowId::BRAIN)) return LobbyState::BRAIN;
+  if (WindowManager::Opened(WindowId::MISSION)) return LobbyState::MISSION;
+  if (WindowManager::Opened(WindowId::SETTING)) return LobbyState::SETTING;
+  return LobbyState::MAIN;
+}
+
+void UILobbyStateBtnFrame::SwitchTo(LobbyState state) {
+  if (state == Current()) return;
+  for (WindowId id : {WindowId::BRAIN, WindowId::MISSION, WindowId::SETTING})
+    if (WindowManager::Opened(id)) WindowManager::Close(id);
+  switch (state) {
+    case LobbyState::BRAIN:
+      WindowManager::Open(WindowId::BRAIN);
+      platform::Prefs::SetInt(PrefsDef::SHOW_BRAIN_TIP, 0);
+      break;
+    case LobbyState::MISSION: WindowManager::Open(WindowId::MISSION); break;
+    case LobbyState::SETTING: WindowManager::Open(WindowId::SETTING); break;
+    case LobbyState::MAIN: break;
+  }
 }
 
 void UILobbyStateBtnFrame::OnLobbyStateBtnClick(gui::GButton* pressed) {
   if (!pressed) return;
   gui::Controller* select = pressed->FindController("ctrlSelect");
   if (select && select->selectedIndex() == 1) return;
-  for (WindowId id : {WindowId::BRAIN, WindowId::MISSION, WindowId::SETTING})
-    if (WindowManager::Opened(id)) WindowManager::Close(id);
   if (pressed == btnBrain) {
-    WindowManager::Open(WindowId::BRAIN);
-    platform::Prefs::SetInt(PrefsDef::SHOW_BRAIN_TIP, 0);
+    SwitchTo(LobbyState::BRAIN);
     RefreshBrain();
   } else if (pressed == btnMission) {
-    WindowManager::Open(WindowId::MISSION);
+    SwitchTo(LobbyState::MISSION);
   } else if (pressed == btnSetting) {
-    WindowManager::Open(WindowId::SETTING);
+    SwitchTo(LobbyState::SETTING);
+  } else {
+    SwitchTo(LobbyState::MAIN);
   }
 }
 

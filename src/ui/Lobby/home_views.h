@@ -97,11 +97,24 @@ class UIBtnLogin : public ThemedView<gui::GButton> {
   gui::GImage* imgTip = nullptr;
 };
 
+// The lobby's pages, in the order of the state buttons (and of ctrlLobbyState's pages).
+enum class LobbyState { MAIN = 0, BRAIN = 1, MISSION = 2, SETTING = 3 };
+
 // The bottom bar: main, brain, mission and settings. A tap on a state that is not the
 // current one closes the other state windows and opens its own.
 class UILobbyStateBtnFrame : public ThemedView<gui::GComponent> {
  public:
   static constexpr const char* URL = "ui://Lobby/LobbyStateBtnFrame";
+
+  // What a state button does, for every copy of the buttons (the shell's menu has
+  // one): the brain, mission and settings pages close, then `state`'s page opens (the
+  // brain page also marks its tip as seen). The current state does nothing.
+  static void SwitchTo(LobbyState state);
+  // The page open now: brain, missions, settings, else the home page.
+  static LobbyState Current();
+  // The marks of the buttons: a mission reward to claim; brain points not looked at yet.
+  static bool ShowsMissionMark();
+  static bool ShowsBrainMark();
   static std::shared_ptr<UILobbyStateBtnFrame> CreateInstance() {
     return gui::UIPackage::CreateObjectFromURL<UILobbyStateBtnFrame>(URL);
   }
@@ -298,7 +311,8 @@ class UIGameLobbyFrame : public ThemedView<gui::GComponent> {
   void OnBackMenuClick(double now);
   void OnDependencesOver();
 
-  // The quit of a double back press; unset: the running application quits.
+  // The quit of a double back press and of the lobby window's quit question; unset:
+  // the running application quits.
   static inline std::function<void()> quitApplication;
   ~UIGameLobbyFrame() override { Release(); }
 

@@ -116,6 +116,19 @@ class OwnedWindow : public ProbeWindow {
   void HandOut() { handedOut = WhileOpen([this] { Run(); }); }
 };
 
+// A dialog the back key closes; a modal screen that takes it for itself.
+class BackDialog : public ProbeWindow {
+ public:
+  BackDialog() {
+    SetModal(true);
+    closeOnBack = true;
+  }
+};
+class ModalScreen : public ProbeWindow {
+ public:
+  ModalScreen() { SetModal(true); }
+};
+
 class ModalWindow : public ProbeWindow {
  public:
   explicit ModalWindow(float alpha) {
@@ -644,6 +657,45 @@ TEST_F(WindowLayerTest, NothingAWindowStartedRunsOnceItsCloseHasBegun) {
   EXPECT_EQ(TimeManager::Count(), 0u);
   keep.reset();
   gui::FlushDisposed();
+}
+
+TEST_F(WindowLayerTest, BackClosesTheTopMostDialogUnlessAModalScreenLiesAboveIt) {
+  Register<BackDialog>(WindowId::ASK);
+  Register<BackDialog>(WindowId::MENU);
+  Register<ModalScreen>(WindowId::FINISH);
+  Register<ProbeWindow>(WindowId::COIN_MOVE);  // neither: an effect over the others
+  Register<ModalScreen>(WindowId::SUDOKU);
+  int screenBacks = 0;
+  auto token = Message::AddListener(MsgType::BACK_MENU_CLICK, [&] { ++screenBacks; });
+  const struct {
+    const char* name;
+    std::vector<WindowId> stack;  // opened bottom to top
+    std::vector<WindowId> left;   // opened after one back
+    int screenBacks;
+  } cases[] = {
+      {"a dialog over the screen", {WindowId::SUDOKU, WindowId::MENU}, {WindowId::SUDOKU}, 0},
+      {"the top one of two dialogs", {WindowId::SUDOKU, WindowId::MENU, WindowId::ASK},
+       {WindowId::SUDOKU, WindowId::MENU}, 0},
+      {"a dialog under an effect", {WindowId::SUDOKU, WindowId::ASK, WindowId::COIN_MOVE},
+       {WindowId::SUDOKU, WindowId::COIN_MOVE}, 0},
+      {"a dialog under a modal screen", {WindowId::SUDOKU, WindowId::ASK, WindowId::FINISH},
+       {WindowId::SUDOKU, WindowId::ASK, WindowId::FINISH}, 1},
+      {"no dialog", {WindowId::SUDOKU}, {WindowId::SUDOKU}, 1},
+  };
+  const WindowId all[] = {WindowId::ASK, WindowId::MENU, WindowId::FINISH, WindowId::COIN_MOVE, WindowId::SUDOKU};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (WindowId id : c.stack) WindowManager::Open(id);
+    screenBacks = 0;
+    WindowManager::OnBackKey();
+    for (WindowId id : all) {
+      const bool want = std::find(c.left.begin(), c.left.end(), id) != c.left.end();
+      EXPECT_EQ(WindowManager::Opened(id), want) << ToString(id);
+    }
+    EXPECT_EQ(screenBacks, c.screenBacks);
+    WindowManager::CloseAllWindow();
+  }
+  Message::RemoveListener(MsgType::BACK_MENU_CLICK, token);
 }
 
 }  // namespace

@@ -164,22 +164,23 @@ TEST_F(PlumberWindowTest, ResetTurnsEveryPipeBackAndCountsATryAsAFullCircleDoes)
   EXPECT_TRUE(Node(2)->touchable());
 }
 
-TEST_F(PlumberWindowTest, ACellTurnsOneTurnAtATimeAndReportsOnceItsViewsHaveCaughtUp) {
+TEST_F(PlumberWindowTest, ACellShowsEveryTapInTurnAndReportsOnceItsViewsHaveCaughtUp) {
   PlumberWindow* w = Play(BlendLevel());
   ASSERT_NE(w, nullptr);
   int shown = 0;
   auto token = Message::AddListener(MsgType::PIPE_UI_ROTATE_OVER, [&] { ++shown; });
 
-  // A second tap while the first turn is shown is not taken.
+  // A second tap while the first turn is shown is taken, and shown after it.
   TapCell(17);
   UIPipeView* elbow = Node(17)->pipeUIs()[0];
   ASSERT_TRUE(elbow->turning());
-  EXPECT_FALSE(Node(17)->touchable());
+  EXPECT_TRUE(Node(17)->touchable());
   TapCell(17);
-  EXPECT_EQ(Pipe(17).rotation, 90.0f);
+  EXPECT_EQ(Pipe(17).rotation, 180.0f);
   Settle();
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(elbow->turnsStarted(), 1);
+  EXPECT_EQ(elbow->turnsStarted(), 2);
+  EXPECT_EQ(elbow->rotation(), 180.0f);
   EXPECT_TRUE(Node(17)->touchable());
 
   // The model turning again mid-turn (a reset) is shown after the running turn, never

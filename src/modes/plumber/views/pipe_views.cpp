@@ -1,6 +1,7 @@
 #include "modes/plumber/views/pipe_views.h"
 
 #include <cmath>
+#include <utility>
 
 #include "framework/core/message.h"
 #include "framework/sound/sound_tool.h"
@@ -53,10 +54,10 @@ void UIPipeView::BindPipe(const PipePtr& pipeModel) {
   Unbind();
   _pipeModel = pipeModel;
   if (!_pipeModel) return;
-  token_ = _pipeModel->AddListener([this](PlumberEvent e, const PipeModel&, float) {
+  token_ = _pipeModel->AddListener([this](PlumberEvent e, const PipeModel&, float turn) {
     if (disposed()) return;
     if (e == PlumberEvent::PIPE_COLOR_CHANGE) OnColorChange();
-    else if (e == PlumberEvent::PIPE_ROTATE) RotatePipeUI();
+    else if (e == PlumberEvent::PIPE_ROTATE) RotatePipeUI(turn);
   });
   if (ctrlColor) ctrlColor->SetSelectedIndex(_pipeModel->GetColorIndex());
   if (art_) art_->SetColor(_pipeModel->pipeColor);
@@ -87,18 +88,19 @@ void UIPipeView::OnColorChange() {
                .SetOwner(this);
 }
 
-void UIPipeView::RotatePipeUI() {
-  // One turn at a time: a running turn catches up with the model when it ends.
-  if (!_pipeModel || turning_) return;
-  const float d = TurnToShow(_pipeModel->rotation, rotation());
-  if (d == 0) return;
+void UIPipeView::RotatePipeUI(float turn) {
+  if (!_pipeModel) return;
+  // Counted, not read off the model: four quarters come back to where they began.
+  if (std::isfinite(turn) && turn > 0) owed_ += turn;
+  if (turning_ || owed_ < 0.5f) return;
+  const float d = std::exchange(owed_, 0.0f);
   Turn(d);
 }
 
 void UIPipeView::Turn(float degrees) {
+  // It stays touchable: a tap on it mid-turn reaches its cell and is shown next.
   turning_ = true;
   ++turnsStarted_;
-  SetTouchable(false);
   turn_ = gui::TweenRotate(this, rotation() + degrees, TurnSeconds(degrees))
               .SetEase(tween::Ease::Linear)
               .OnComplete([this] { OnTurnEnd(); });
@@ -107,14 +109,15 @@ void UIPipeView::Turn(float degrees) {
 void UIPipeView::OnTurnEnd() {
   SetRotation(Normalized(rotation()));
   if (_pipeModel) {
-    const float d = TurnToShow(_pipeModel->rotation, rotation());
+    // What was owed meanwhile, else whatever still parts the view from the model.
+    float d = std::exchange(owed_, 0.0f);
+    if (d < 0.5f) d = TurnToShow(_pipeModel->rotation, rotation());
     if (d != 0) {
       Turn(d);
       return;
     }
   }
   turning_ = false;
-  SetTouchable(true);
   if (_pipeModel && ReportsTurnEnd()) _pipeModel->SendEvent(PlumberEvent::ONE_PIPE_ROTATE_OVER);
 }
 
@@ -122,6 +125,7 @@ void UIPipeView::Spin(float seconds) {
   // The spin ends the level: a turn still under way is cut short.
   turn_.Kill();
   turning_ = false;
+  owed_ = 0;
   const float target = _pipeModel ? Normalized(_pipeModel->rotation) : Normalized(rotation());
   SetRotation(target);
   turn_ = gui::TweenRotate(this, target + 360.0f, seconds)
@@ -214,15 +218,14 @@ void UIPipeNode::AddPipeUI(PipeType kind, const PipePtr& pipe) {
 void UIPipeNode::OnPipeClick() {
   const TapResult r = PlumberTool::inst().RotatePipeModel(_indexInMap, true);
   if (r.fullCircle) Message::Send(MsgType::ROTATE_ONE_CIRCLE);
-  SetTouchable(false);
+  // A cell that turns stays tappable: taps during a turn are shown after it.
+  if (!r.turned) SetTouchable(false);
   SoundTool::inst().PlaySoundEffect(kClickSound);
 }
 
 void UIPipeNode::OnPipeUiRotateOver() {
   if (++_uiRotateCount < _pipeCount) return;
   _uiRotateCount = 0;
-  // Touchable again before the news goes out, so whoever hears it (the guide) has the last word.
-  SetTouchable(true);
   Message::Send(MsgType::PIPE_UI_ROTATE_OVER);
 }
 

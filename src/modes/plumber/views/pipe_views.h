@@ -18,9 +18,10 @@ namespace game::plumber {
 
 // A pipe on the board, following its PipeModel: the colour of its water (ctrlColor's
 // page index is the colour number) and its turns. A turn shows as a tween of 0.1 s
-// per quarter; while one runs the view takes no second tween: turns the model makes
-// meanwhile are shown when it ends, and the model hears ONE_PIPE_ROTATE_OVER only once
-// the view has caught up with it (ordinary pipes only; sources and sinks never turn).
+// per quarter; turns the model makes while one runs are owed and shown one after the
+// other when it ends (four quick taps show four quarters), and the model hears
+// ONE_PIPE_ROTATE_OVER only once the view has shown them all (ordinary pipes only;
+// sources and sinks never turn).
 class UIPipeView : public gui::GComponent {
  public:
   static constexpr float kBlendSec = 0.15f;
@@ -31,13 +32,16 @@ class UIPipeView : public gui::GComponent {
 
   void BindPipe(const PipePtr& pipeModel);
   void OnColorChange();
-  void RotatePipeUI();
+  // `turn`: the model's turn in degrees, as its PIPE_ROTATE carries it.
+  void RotatePipeUI(float turn);
   // The win spin: one whole turn more in `seconds`, ending where the model stands.
   void Spin(float seconds);
 
   const PipePtr& pipeModel() const { return _pipeModel; }
   PipeType kind() const { return kind_; }
   bool turning() const { return turning_; }
+  // Degrees the model turned that the view has not begun to show.
+  float owed() const { return owed_; }
   // Turn tweens begun since the view was built.
   int turnsStarted() const { return turnsStarted_; }
   PipeArt* art() const { return art_.get(); }
@@ -61,6 +65,7 @@ class UIPipeView : public gui::GComponent {
   tween::Tweener turn_, blend_;
   float blendT_ = 1;
   bool turning_ = false;
+  float owed_ = 0;
   int turnsStarted_ = 0;
 };
 
@@ -104,8 +109,10 @@ class UIEndPipe final : public UIPipeView {
 // A pipe view of `kind` built from the package (null for DEFAULT).
 std::shared_ptr<UIPipeView> CreatePipeView(PipeType kind);
 
-// One cell of the board. A tap turns its pipes and leaves it untouchable until every
-// pipe view of the cell has finished turning; then it sends PIPE_UI_ROTATE_OVER.
+// One cell of the board. Every tap turns its pipes a quarter, also while an earlier turn
+// is still shown (the views play them in order); once every pipe view of the cell has
+// shown all its turns, it sends PIPE_UI_ROTATE_OVER. A tap that turns nothing (a
+// source, a sink, an empty cell) leaves it untouchable.
 class UIPipeNode : public ThemedView<gui::GComponent> {
  public:
   static constexpr const char* URL = "ui://Plumber/PipeNode";

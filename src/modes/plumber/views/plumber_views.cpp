@@ -90,16 +90,6 @@ Vec2 UIPlumberPlayFrame::PointerSpotFor(const UIPipeNode* node) const {
 
 // ---- the guide
 
-namespace {
-
-bool Busy(const UIPipeNode* node) {
-  for (const UIPipeView* v : node->pipeUIs())
-    if (v->turning()) return true;
-  return false;
-}
-
-}  // namespace
-
 void UIPlumberPlayFrame::StartGuide() {
   for (int k = 0; k < 3; ++k) guide_[static_cast<size_t>(k)] = NodeAt(kGuideCells[k]);
   for (UIPipeNode* n : guide_)
@@ -134,9 +124,9 @@ void UIPlumberPlayFrame::StartGuide() {
 }
 
 void UIPlumberPlayFrame::OnlyTouchable(int which) {
-  // A cell still turning stays locked; it unlocks itself when its turn is shown.
+  // A locked cell still shows the turns it was given before.
   for (int k = 0; k < 3; ++k)
-    if (UIPipeNode* n = guide_[static_cast<size_t>(k)]) n->SetTouchable(k == which && !Busy(n));
+    if (UIPipeNode* n = guide_[static_cast<size_t>(k)]) n->SetTouchable(k == which);
 }
 
 void UIPlumberPlayFrame::MovePointerTo(const UIPipeNode* node) {
@@ -191,7 +181,7 @@ void UIPlumberPlayFrame::StopGuide() {
     UIPipeNode* n = guide_[k];
     if (!n) continue;
     if (!n->disposed()) {
-      if (!Busy(n)) n->SetTouchable(true);
+      n->SetTouchable(true);
       if (guideClicks_[k]) n->onClick.Remove(guideClicks_[k]);
     }
     guideClicks_[k] = 0;
