@@ -143,4 +143,26 @@ TEST_F(HubStateTest, TheStateButtonsFollowTheThemeOverTheHubAndEachPageAndGoUnde
   EXPECT_TRUE(WindowManager::Opened(WindowId::ASK));
 }
 
+// The first start's privacy note lies over the launcher: until it is accepted, the
+// state buttons are under it and take no taps.
+TEST(HubStateFirstStartTest, ThePrivacyNoteCoversTheStateButtons) {
+  e2e::GameSession game;
+  ASSERT_TRUE(game.Boot());
+  ASSERT_TRUE(game.StepUntil([] { return platform::SceneManager::ActiveSceneName() == "Lobby"; }));
+  game.driver().StepSeconds(1.1f);
+  auto popups = platform::GameObject::FindObjectsOfType<game::PrivacyPopup>();
+  ASSERT_EQ(popups.size(), 1u);
+  ASSERT_NE(popups.front()->panel(), nullptr);
+  game::MyMainAll* hub = game::MyMainAll::Instance();
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NO_FATAL_FAILURE(e2e::TapButton(game, hub->StateButtonOf(LobbyState::SETTING)));
+  game.driver().Step(2);
+  EXPECT_FALSE(WindowManager::Opened(WindowId::SETTING));
+  popups.front()->Accept();
+  game.driver().Step(2);
+  ASSERT_NO_FATAL_FAILURE(e2e::TapButton(game, hub->StateButtonOf(LobbyState::SETTING)));
+  game.driver().Step(2);
+  EXPECT_TRUE(WindowManager::Opened(WindowId::SETTING));
+}
+
 }  // namespace

@@ -211,8 +211,16 @@ namespace {
 // the pages they switch between. Anything else on top (a dialog, the start-up cover)
 // is drawn over them.
 bool StateBarOnTop() {
-  auto* top = dynamic_cast<WindowExtend*>(gui::GRoot::inst().GetTopWindow());
+  gui::GRoot& root = gui::GRoot::inst();
+  auto* top = dynamic_cast<WindowExtend*>(root.GetTopWindow());
   if (!top || WindowManager::Get(top->windowId) != top) return false;
+  // Something over the windows (the first start's privacy note, a popup) covers them too.
+  const auto& layers = root.children();
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    if (!(*it)->visible()) continue;
+    if (it->get() != top) return false;
+    break;
+  }
   switch (top->windowId) {
     case WindowId::LOBBY:
     case WindowId::BRAIN:
