@@ -345,6 +345,7 @@ void Preferences::Close() {
   failedWrites_ = 0;
   warnedClosed_ = false;
   readOnly_ = notKept_ = false;
+  observer_ = nullptr;
   file_.clear();
 }
 
@@ -397,6 +398,7 @@ void Preferences::Set(std::string_view key, Value value) {
     cache_.emplace(std::string(key), std::move(value));
   }
   Persist(key);
+  if (observer_) observer_(key);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
@@ -404,6 +406,7 @@ void Preferences::DeleteKey(std::string_view key) {
   if (it == cache_.end()) return;
   cache_.erase(it);
   Persist(key);
+  if (observer_) observer_(key);
 }
 
 void Preferences::DeleteAll() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 
 struct sqlite3;
@@ -68,6 +69,9 @@ class Preferences {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Called with the key after each Set that changed a value and each DeleteKey
+  // that removed one (not for DeleteAll): the order in which a run writes.
+  void SetChangeObserver(std::function<void(std::string_view key)> observer) { observer_ = std::move(observer); }
   // Every write is committed as it happens; this only retries writes that
   // failed earlier (disk full...). Returns true when nothing is left unwritten.
   bool Save();
@@ -115,6 +119,7 @@ class Preferences {
   bool warnedClosed_ = false;
   bool readOnly_ = false;
   bool notKept_ = false;
+  std::function<void(std::string_view key)> observer_;
 };
 
 // Static shortcuts to Preferences::Current() for game code.
