@@ -123,6 +123,23 @@ INSTANTIATE_TEST_SUITE_P(Storage, UnwritableSaveTest,
                                            Fault{"FullDiskAtStart", Fault::FullDisk}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StorageTest, NoUsableSaveAtAllStartsAfreshAndSaysSoOnce) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "no_save";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // A regular file where the save's folder should be: nothing can be read or written.
+  std::ofstream(dir / "blocker") << "x";
+  e2e::GameSession game({.prefsFile = dir / "blocker" / "prefs.sqlite"});
+  ASSERT_TRUE(game.BootToLobby());
+  EXPECT_TRUE(platform::Preferences::Current().notKept());
+  EXPECT_FALSE(platform::Preferences::Current().readOnly());
+  ASSERT_TRUE(game.StepUntil([] { return Message() != nullptr; }, 30));
+  EXPECT_EQ(Message()->ubbContent, game::GameText::COMMON_26());
+  ASSERT_NO_FATAL_FAILURE(Dismiss(game));
+  game.driver().StepSeconds(1.0f);
+  EXPECT_FALSE(WindowManager::Opened(WindowId::CONFIRM));
+}
+
 using game::sudoku::SudokuModel;
 using game::sudoku::SudokuWindow;
 

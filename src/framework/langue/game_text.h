@@ -73,6 +73,7 @@ namespace game {
   X(COMMON_23, "{0}倍") \
   X(COMMON_24, "存档无法写入：已读取你的进度，但本次的改动不会被保存。") \
   X(COMMON_25, "存储空间不足，进度暂时无法保存。") \
+  X(COMMON_26, "无法保存进度：本次的改动不会被保存。") \
   /* OneLine texts */ \
   X(ONE_LINE_1, "LEVEL {0}") \
   X(ONE_LINE_3, "{0}-{1}") \

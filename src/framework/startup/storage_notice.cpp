@@ -15,8 +15,10 @@ void StorageNotice::Update() {
   if (told_) return;
   const platform::Preferences& prefs = platform::Preferences::Current();
   std::string text;
-  if (prefs.notKept())
+  if (prefs.readOnly())
     text = GameText::COMMON_24();
+  else if (prefs.notKept())
+    text = GameText::COMMON_26();
   else if (prefs.writesFailing())
     text = GameText::COMMON_25();
   else
