@@ -38,7 +38,7 @@ std::string FloatText(float f) {
 
 StoredInt ReadStoredInt(std::string_view key, int def, int lo, int hi) {
   const platform::Preferences& prefs = platform::Preferences::Current();
-  const std::string name = "\"" + std::string(key) + "\"";
+  auto name = [key] { return "\"" + std::string(key) + "\""; };
   StoredInt out{def, {}};
   switch (prefs.TypeOf(key)) {
     case Type::None:
@@ -47,7 +47,7 @@ StoredInt ReadStoredInt(std::string_view key, int def, int lo, int hi) {
       const int v = prefs.GetInt(key);
       out.value = std::clamp(v, lo, hi);
       if (out.value != v)
-        out.repair = name + " holds " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." +
+        out.repair = name() + " holds " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." +
                      std::to_string(hi) + "; using " + std::to_string(out.value);
       return out;
     }
@@ -55,7 +55,7 @@ StoredInt ReadStoredInt(std::string_view key, int def, int lo, int hi) {
       const float f = prefs.GetFloat(key);
       const bool finite = std::isfinite(f);
       if (finite) out.value = Fit(f, lo, hi);
-      out.repair = name + " holds the float " + FloatText(f) + (finite ? "" : ", not a number") + "; using " +
+      out.repair = name() + " holds the float " + FloatText(f) + (finite ? "" : ", not a number") + "; using " +
                    std::to_string(out.value);
       return out;
     }
@@ -63,7 +63,9 @@ StoredInt ReadStoredInt(std::string_view key, int def, int lo, int hi) {
       const std::string text = prefs.GetString(key);
       const std::optional<double> v = Number(text);
       if (v) out.value = Fit(*v, lo, hi);
-      out.repair = name + " holds the text \"" + text + "\"" + (v ? "" : ", not a number") + "; using " +
+      // A long text is only named by its start.
+      const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+      out.repair = name() + " holds the text \"" + shown + "\"" + (v ? "" : ", not a number") + "; using " +
                    std::to_string(out.value);
       return out;
     }
