@@ -1,12 +1,14 @@
 #include "lobby/lobby_model.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "framework/core/message.h"
 #include "framework/langue/langue_def.h"
 #include "lobby/game_slt_info.h"
 #include "lobby/lobby_services.h"
 #include "lobby/prefs_def.h"
+#include "lobby/stored_number.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
 #include "platform/core/resources.h"
@@ -156,12 +158,16 @@ bool LobbyModel::HasNextMode(GameMode mode, GameName name) const {
 }
 
 int LobbyModel::GetPassStageNum(GameName game, GameMode mode) const {
-  return Prefs::GetInt(PassStageKey(game, mode), 0);
+  const LevelInfo* tier = game == GameName::DEF || mode == GameMode::DEF ? nullptr : GetLevelInfo(mode, game);
+  const StoredInt passed = ReadStoredInt(PassStageKey(game, mode), 0, 0, tier ? std::max(0, tier->stageNum) : INT32_MAX);
+  if (!passed.repair.empty() && warnedRepairs_.insert(passed.repair).second)
+    Log::Warning("LobbyModel: the pass count " + passed.repair);
+  return passed.value;
 }
 
 void LobbyModel::SavePassStageNum(GameName game, GameMode mode, int passStage, bool forceSave) {
   const std::string key = PassStageKey(game, mode);
-  if (!forceSave && Prefs::GetInt(key, 0) >= passStage) return;
+  if (!forceSave && GetPassStageNum(game, mode) >= passStage) return;
   Prefs::SetInt(key, passStage);
   Message::Send(MsgType::LB_GAME_INFO_UPDATE);
 }

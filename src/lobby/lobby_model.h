@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/core/model_base.h"
@@ -55,6 +56,8 @@ class LobbyModel : public ModelBase {
   const LevelInfo* GetLevelInfo(GameMode mode, GameName name = GameName::DEF) const;
   bool HasNextMode(GameMode mode, GameName name = GameName::DEF) const;
 
+  // The stages passed, kept inside 0..the tier's stage count (only >= 0 for a tier
+  // the catalogue lacks); a stored value that needed repair is named once in a Warning.
   int GetPassStageNum(GameName game, GameMode mode) const;
   // Stores passStage when forced or when it is more than the stored count, then sends
   // LB_GAME_INFO_UPDATE; otherwise nothing happens.
@@ -96,6 +99,8 @@ class LobbyModel : public ModelBase {
  private:
   LobbyModel() = default;
   static std::unique_ptr<LobbyModel>& slot();
+  // The repairs already logged: counts are read at every refresh.
+  mutable std::unordered_set<std::string> warnedRepairs_;
 };
 
 }  // namespace game

@@ -147,6 +147,8 @@ void LobbyStart::OldPlayerUnlockOnce() {
   Prefs::SetInt(PrefsDef::OLD_PLAYER_GAME_FREE_UNLOCK, 1);
 }
 
+void LobbyStart::SettleFirstStart() { Prefs::SetInt(PrefsDef::OLD_PLAYER_GAME_FREE_UNLOCK, 1); }
+
 void LobbyStart::Start() {
   LobbyUtils::OpenLobby();
   ShowBanner();

@@ -51,6 +51,9 @@ class LobbyStart : public platform::Component {
   static void CleanUpRecords();
   static void RecomputeLevelAndExp();
   static void OldPlayerUnlockOnce();
+  // A first start has no older player's games to unlock: recorded at once, before
+  // the first-start marker, so that no later start takes this player for an older one.
+  static void SettleFirstStart();
 
  private:
   void ShowBanner();

@@ -6,6 +6,7 @@
 #include "framework/core/text_tool.h"
 #include "framework/langue/game_text.h"
 #include "framework/startup/start_objects.h"
+#include "framework/startup/startup_hooks.h"
 #include "framework/window/flow_hooks.h"
 #include "framework/window/ui_tool.h"
 #include "framework/window/window_manager.h"
@@ -15,6 +16,7 @@
 #include "lobby/game_slt_info.h"
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_services.h"
+#include "lobby/lobby_start.h"
 #include "lobby/stage_model.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -375,6 +377,7 @@ void LobbyUtils::Install() {
     OpenGameStage(static_cast<GameMode>(mode), static_cast<GameName>(game));
   };
   FlowHooks::currentGame = [] { return static_cast<int>(GameSltInfo::name); };
+  StartupHooks::settleFirstStart = [] { LobbyStart::SettleFirstStart(); };
 }
 
 GotoManager& GotoManager::Inst() {

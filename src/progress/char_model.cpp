@@ -9,6 +9,7 @@
 #include "framework/core/theme_source.h"
 #include "framework/resource/asset_manager.h"
 #include "lobby/prefs_def.h"
+#include "lobby/stored_number.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
 #include "platform/core/random.h"
@@ -54,7 +55,9 @@ CharModel& CharModel::inst() {
     // inst(); the slot is set before loading so that finds this instance.
     s.reset(new CharModel());
     s->InitUuid();
-    s->gold = std::clamp(Prefs::GetInt(PrefsDef::GOLD, 0), 0, MAX_BALANCE);
+    const StoredInt gold = ReadStoredInt(PrefsDef::GOLD, 0, 0, MAX_BALANCE);
+    if (!gold.repair.empty()) Log::Warning("CharModel: the coin balance " + gold.repair);
+    s->gold = gold.value;
     s->TipCnt2Gold();
     s->lastRewardDay = Prefs::GetInt(PrefsDef::LAST_REWARD_TIME, 0);
     s->rewardDayCount = Prefs::GetInt(PrefsDef::REWARD_DAY_COUNT, 0);

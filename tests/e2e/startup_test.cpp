@@ -12,6 +12,7 @@
 #include "platform/core/preferences.h"
 #include "platform/core/world.h"
 #include "platform/sdk/analytics.h"
+#include "progress/char_model.h"
 
 using game::MsgType;
 using game::WindowId;
@@ -41,6 +42,30 @@ bool InLobby() { return platform::SceneManager::ActiveSceneName() == "Lobby"; }
 game::PrivacyPopup* Popup() {
   auto all = platform::GameObject::FindObjectsOfType<game::PrivacyPopup>();
   return all.empty() ? nullptr : all.front();
+}
+
+// One value as a start stored it, to store it again in a start cut short.
+struct Written {
+  std::string key;
+  platform::Preferences::Type type = platform::Preferences::Type::None;  // None: deleted
+  int i = 0;
+  float f = 0;
+  std::string s;
+};
+
+Written Snapshot(std::string_view key) {
+  const platform::Preferences& p = platform::Preferences::Current();
+  return {std::string(key), p.TypeOf(key), p.GetInt(key), p.GetFloat(key), p.GetString(key)};
+}
+
+void StoreAgain(const std::vector<Written>& writes) {
+  using Type = platform::Preferences::Type;
+  for (const Written& w : writes) {
+    if (w.type == Type::Int) platform::Prefs::SetInt(w.key, w.i);
+    if (w.type == Type::Float) platform::Prefs::SetFloat(w.key, w.f);
+    if (w.type == Type::String) platform::Prefs::SetString(w.key, w.s);
+    if (w.type == Type::None) platform::Prefs::DeleteKey(w.key);
+  }
 }
 
 }  // namespace
@@ -187,4 +212,57 @@ TEST(StartupTest, TheWaitCoverClosesWhenAGameStartsAndStopsListeningWhenGone) {
   EXPECT_FALSE(root.modalWaiting());
   game.driver().Step();
   EXPECT_FALSE(game::Message::HasListeners(MsgType::GAME_START));
+}
+
+// A first start can be killed after any of its writes. Around its marker
+// ("FirstAwakeTime") the next start must still see the new player it is: the
+// privacy note, and the games a new player has to earn still locked.
+TEST(StartupTest, AFirstStartKilledAroundItsMarkerIsANewPlayersStartNextTime) {
+  std::vector<Written> writes;
+  {
+    e2e::GameSession game;
+    platform::Preferences::Current().SetChangeObserver(
+        [&](std::string_view key) { writes.push_back(Snapshot(key)); });
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil(InLobby));
+    game.driver().Step(2);
+  }
+  auto indexOf = [&](const std::string& key) {
+    for (size_t i = 0; i < writes.size(); ++i)
+      if (writes[i].key == key) return static_cast<long>(i);
+    return -1L;
+  };
+  const long marker = indexOf("FirstAwakeTime"), counted = indexOf("COUT_TIMETOPLAYZZZ");
+  ASSERT_GE(marker, 0);
+  ASSERT_GE(counted, 0);
+  auto upTo = [&](long end) { return std::vector<Written>(writes.begin(), writes.begin() + end); };
+  struct Cut {
+    const char* name;
+    std::vector<Written> stored;
+    bool firstStartAgain;
+  };
+  const Cut cuts[] = {
+      {"killed just before the marker", upTo(marker), true},
+      {"killed just after the marker", upTo(marker + 1), true},
+      {"the marker alone, as an older build left it", {writes[static_cast<size_t>(marker)]}, true},
+      {"killed just after the start was counted", upTo(counted + 1), false},
+  };
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(cut.name);
+    e2e::GameSession game;
+    StoreAgain(cut.stored);
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil(InLobby));
+    game.driver().Step();
+    EXPECT_EQ(game::CharModel::inst().isFirstAwake, cut.firstStartAgain);
+    EXPECT_EQ(Popup() && Popup()->panel(), cut.firstStartAgain) << "the privacy note of a first start";
+    int locked = 0;
+    game::LobbyModel& lobby = game::LobbyModel::inst();
+    for (const auto& b : lobby.cfgGame.arrGameBrief)
+      if (game::IsNamedGame(static_cast<int>(b.name)) && b.unlockLevel > 1 && b.unlockCoin > 0) {
+        EXPECT_NE(lobby.GetUnlockState(b.name), game::UnlockState::UNLOCK) << game::GameNameKey(b.name);
+        ++locked;
+      }
+    EXPECT_GT(locked, 0) << "the catalogue has no game for a new player to earn";
+  }
 }

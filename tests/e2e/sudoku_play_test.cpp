@@ -13,6 +13,9 @@
 
 #include "e2e/game_session.h"
 #include "e2e/lobby_flow.h"
+#include "framework/langue/game_text.h"
+#include "framework/window/ask_window.h"
+#include "platform/gui/gtextfield.h"
 #include "lobby/game_play_monitor.h"
 #include "lobby/stage_model.h"
 #include "modes/sudoku/rules/sudoku_fixture.h"
@@ -22,6 +25,8 @@
 #include "modes/sudoku/sudoku_window.h"
 #include "platform/gui/gtextfield.h"
 #include "progress/char_model.h"
+#include "ui/Common/common_views.h"
+#include "ui/Common/window_views.h"
 #include "ui/Lobby/coin_views.h"
 #include "ui/Lobby/top_bar_views.h"
 #include "modes/sudoku/views/sudoku_views.h"
@@ -251,6 +256,87 @@ TEST_F(SudokuPlayTest, ThePauseWindowStopsTheClockUntilContinued) {
   ASSERT_NO_FATAL_FAILURE(TapIn(WindowId::SUDOKU_STOP, "btnContinue"));
   ASSERT_TRUE(game.StepUntil([] { return !WindowManager::Opened(WindowId::SUDOKU_STOP); }, 60));
   EXPECT_GE(Counted(2.1f), 2u);
+}
+
+// The continue question names its answers: "Continue" takes the save up, "New game"
+// throws it away, and closing the question is "not now": the level is left and the
+// save stays for the next visit.
+TEST_F(SudokuPlayTest, ClosingTheContinueQuestionKeepsTheSaveAndOnlyNewGameDropsIt) {
+  ASSERT_NO_FATAL_FAILURE(Join(GameMode::NORMAL, 1));
+  const game::sudoku::Sudoku fresh(Window()->sudoku().sudokuCode());
+  for (int i = 0; i < 81; ++i) {
+    if (Window()->sudoku().Num(i) != 0) continue;
+    ASSERT_NO_FATAL_FAILURE(Tap("node" + std::to_string(i)));
+    ASSERT_NO_FATAL_FAILURE(Tap("num" + std::to_string(Window()->answer()[i])));
+    break;
+  }
+  game.driver().StepSeconds(SudokuWindow::SAVE_START_TIME + 1.5f);
+  ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, Window()->uiPanel()->frmTopArea->btnBack));
+  ASSERT_TRUE(game.StepUntil([] { return WindowManager::Opened(WindowId::LB_GAME_STAGE); }, 120));
+  const auto saved = game::sudoku::SudokuModel::inst().GetSudokuPlayRecord(2, 1, fresh);
+  ASSERT_TRUE(saved.has_value());
+
+  auto question = [&]() -> game::AskWindow* {
+    game.driver().StepSeconds(1.0f);
+    std::vector<game::UIStageRender*> cells = e2e::StageCells();
+    if (cells.empty()) return nullptr;
+    e2e::TapView(game, cells[0]);
+    game.StepUntil([] { return Window() != nullptr && WindowManager::Opened(WindowId::ASK); }, 120);
+    game.driver().StepSeconds(0.5f);
+    return dynamic_cast<game::AskWindow*>(WindowManager::Get(WindowId::ASK));
+  };
+  game::AskWindow* ask = question();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->uiPanel->btnConfirm->title(), "Continue");
+  EXPECT_EQ(ask->uiPanel->btnCancel->title(), "New game");
+  ASSERT_NE(ask->uiPanel->frame, nullptr);
+  ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, e2e::FindView(ask->uiPanel->frame, "btnClose")));
+  ASSERT_TRUE(game.StepUntil([] { return WindowManager::Opened(WindowId::LB_GAME_STAGE); }, 120));
+  EXPECT_EQ(Window(), nullptr) << "the game is not started";
+  auto kept = game::sudoku::SudokuModel::inst().GetSudokuPlayRecord(2, 1, fresh);
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(game::sudoku::DumpPlayRecord(*kept), game::sudoku::DumpPlayRecord(*saved));
+
+  ask = question();
+  ASSERT_NE(ask, nullptr) << "offered again";
+  ASSERT_NO_FATAL_FAILURE(TapIn(WindowId::ASK, "btnCancel"));
+  EXPECT_FALSE(game::sudoku::SudokuModel::inst().HasPlayRecord(2, 1));
+  EXPECT_TRUE(Window()->sudoku().IsEqual(fresh));
+  EXPECT_EQ(Window()->useSeconds(), 0u);
+}
+
+// "Restart" on the button and in its question; the clock stands while the question
+// is open, and a restart is a new attempt at 0:00.
+TEST_F(SudokuPlayTest, RestartHoldsTheClockWhileAskedAndStartsItAgainAtZero) {
+  ASSERT_NO_FATAL_FAILURE(Join(GameMode::NORMAL, 3));
+  game.driver().StepSeconds(SudokuWindow::SAVE_START_TIME + 5.0f);
+  ASSERT_GE(Window()->useSeconds(), static_cast<uint32_t>(SudokuWindow::SAVE_START_TIME));
+  ASSERT_TRUE(game::sudoku::SudokuModel::inst().HasPlayRecord(2, 3));
+  EXPECT_EQ(Window()->uiPanel()->btnReplay->title(), "Restart");
+
+  for (bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm ? "confirmed" : "declined");
+    ASSERT_NO_FATAL_FAILURE(Tap("btnReplay"));
+    auto* ask = dynamic_cast<game::AskWindow*>(WindowManager::Get(WindowId::ASK));
+    ASSERT_NE(ask, nullptr);
+    EXPECT_NE(ask->uiPanel->txtContent->text().find("Restart"), std::string::npos) << ask->uiPanel->txtContent->text();
+    EXPECT_EQ(ask->uiPanel->btnConfirm->title(), "Restart");
+    const std::string shown = Window()->uiPanel()->lblTimer->title();
+    EXPECT_EQ(Counted(2.5f), 0u) << "the question holds the clock";
+    EXPECT_EQ(Window()->uiPanel()->lblTimer->title(), shown);
+    const uint32_t before = Window()->useSeconds();
+    ASSERT_NO_FATAL_FAILURE(TapIn(WindowId::ASK, confirm ? "btnConfirm" : "btnCancel"));
+    ASSERT_FALSE(WindowManager::Opened(WindowId::ASK));
+    if (!confirm) {
+      EXPECT_EQ(Window()->useSeconds(), before);
+      EXPECT_GE(Counted(1.1f), 1u) << "runs again once answered";
+      continue;
+    }
+    EXPECT_EQ(Window()->useSeconds(), 0u);
+    EXPECT_EQ(Window()->uiPanel()->lblTimer->title(), "00:00");
+    EXPECT_FALSE(game::sudoku::SudokuModel::inst().HasPlayRecord(2, 3)) << "nothing to save at 0:00";
+    EXPECT_GE(Counted(1.1f), 1u);
+  }
 }
 
 }  // namespace

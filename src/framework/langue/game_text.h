@@ -72,6 +72,9 @@ namespace game {
   X(COMMON_21, "我") \
   X(COMMON_22, "脑力") \
   X(COMMON_23, "{0}倍") \
+  X(COMMON_24, "存档无法写入：已读取你的进度，但本次的改动不会被保存。") \
+  X(COMMON_25, "存储空间不足，进度暂时无法保存。") \
+  X(COMMON_26, "无法保存进度：本次的改动不会被保存。") \
   /* OneLine texts */ \
   X(ONE_LINE_1, "LEVEL {0}") \
   X(ONE_LINE_3, "{0}-{1}") \
@@ -112,6 +115,9 @@ namespace game {
   X(SUDOKU_5, "沙盘中存在缺失的标记，是否自动填充？") \
   X(SUDOKU_6, "算法尚未完善，是否给予一个随机答案？") \
   X(SUDOKU_7, "是否继续上次未完成的游戏进度？") \
+  X(SUDOKU_8, "继续") \
+  X(SUDOKU_9, "新游戏") \
+  X(SUDOKU_10, "重新开始") \
   /* Sudoku hint texts */ \
   X(SUDOKU_11, "行") \
   X(SUDOKU_12, "列") \

@@ -14,6 +14,7 @@
 #include "framework/sound/sound_tool.h"
 #include "framework/startup/privacy_popup.h"
 #include "framework/startup/startup_hooks.h"
+#include "framework/startup/storage_notice.h"
 #include "framework/time/time_manager.h"
 #include "framework/time/time_tool.h"
 #include "framework/window/win_tool.h"
@@ -57,11 +58,18 @@ void GameInit::Awake() {
   TemplateLoad::inst().LoadTemplate();
   WinTool::RegisteWindows();
   StartupHooks::Run(StartupHooks::initDailyData);
-  if (!platform::Prefs::HasKey(FIRST_AWAKE_TIME)) {
-    StartupHooks::Run(StartupHooks::markFirstAwake);
-    platform::Prefs::SetString(FIRST_AWAKE_TIME, std::to_string(TimeTool::UtcSecond()));
-  }
+  // The marker of a first start is written last, after every choice a first start
+  // makes, so that a start killed on the way is read as a first start again, never
+  // as an older player's. A marker without a counted start is such a killed start
+  // (an older build wrote the marker first).
+  const bool firstStart = !platform::Prefs::HasKey(FIRST_AWAKE_TIME) || InitPreload::CoutToPlayGame() <= 0;
+  if (firstStart) StartupHooks::Run(StartupHooks::markFirstAwake);
   StartupHooks::Run(StartupHooks::initBetaUser);
+  if (firstStart) {
+    StartupHooks::Run(StartupHooks::settleFirstStart);
+    if (!platform::Prefs::HasKey(FIRST_AWAKE_TIME))
+      platform::Prefs::SetString(FIRST_AWAKE_TIME, std::to_string(TimeTool::UtcSecond()));
+  }
   StartupHooks::Run(StartupHooks::payPendingRewards);
   StartupHooks::Run(StartupHooks::initNpc);
   if (platform::Application* app = platform::Application::Current()) app->SetMultiTouch(false);
@@ -103,6 +111,7 @@ void GameInit::OnDestroy() {
 void Core::Awake() {
   if (!TakeSingleton(Inst, this)) return;
   live_ = true;
+  StorageNotice::Reset();
   _mainThreadID = std::this_thread::get_id();
   AssetManager::Init(Editor);
   AssetManager::SetRoutineHost(this);
@@ -110,7 +119,9 @@ void Core::Awake() {
 }
 
 void Core::Update() {
-  if (live_) TimeManager::Update(platform::Time::deltaTime());
+  if (!live_) return;
+  TimeManager::Update(platform::Time::deltaTime());
+  StorageNotice::Update();
 }
 
 void Core::OnDestroy() {

@@ -11,6 +11,9 @@ struct StartupHooks {
   // The profile's first-start flag, on the very first start only.
   static inline std::function<void()> markFirstAwake;
   static inline std::function<void()> initBetaUser;
+  // Stores what a first start decides for later starts (nothing to unlock for an
+  // older player); run before the first-start marker is written.
+  static inline std::function<void()> settleFirstStart;
   static inline std::function<void()> initNpc;
   // Pays what the previous run had promised but not yet paid (a pay-out left open).
   static inline std::function<void()> payPendingRewards;
@@ -22,7 +25,7 @@ struct StartupHooks {
   static inline std::function<void()> resetRatePrompt;
 
   static void Reset() {
-    initDailyData = markFirstAwake = initBetaUser = initNpc = payPendingRewards = nullptr;
+    initDailyData = markFirstAwake = initBetaUser = settleFirstStart = initNpc = payPendingRewards = nullptr;
     notificationInit = notificationCheck = hideAllAds = resetRatePrompt = nullptr;
   }
   static void Run(const std::function<void()>& hook) {

@@ -22,13 +22,21 @@ void AskWindow::OnInit() {
   }
   if (uiPanel->txtContent) uiPanel->txtContent->SetText(ubbContent);
   theme_.Follow(uiPanel->ctrlTheme);
-  if (uiPanel->btnCancel) uiPanel->btnCancel->onClick.Add([this](gui::EventContext& c) { OnCloseBtnClick(c); });
+  if (uiPanel->btnCancel) uiPanel->btnCancel->onClick.Add([this](gui::EventContext& c) { OnCancelClick(c); });
   if (uiPanel->btnConfirm) uiPanel->btnConfirm->onClick.Add([this](gui::EventContext& c) { OnConfirmClick(c); });
 }
 
 void AskWindow::OnConfirmClick(gui::EventContext&) { Answer(onConfirm); }
 
-void AskWindow::OnCloseBtnClick(gui::EventContext&) { Answer(onCancel); }
+void AskWindow::OnCancelClick(gui::EventContext&) { Answer(onCancel); }
+
+void AskWindow::OnCloseBtnClick(gui::EventContext&) { Answer(onDismiss.size() > 0 ? onDismiss : onCancel); }
+
+void AskWindow::SetButtonTitles(const std::string& confirm, const std::string& cancel) {
+  if (!uiPanel) return;
+  if (uiPanel->btnConfirm && !confirm.empty()) uiPanel->btnConfirm->SetTitle(confirm);
+  if (uiPanel->btnCancel && !cancel.empty()) uiPanel->btnCancel->SetTitle(cancel);
+}
 
 void AskWindow::Answer(DialogEvent& event) {
   if (answered_) return;

@@ -30,7 +30,8 @@ class DialogEvent {
 };
 
 // The modal question box (ASK): a message in markup with confirm and cancel. The
-// frame's close button cancels too. The first answer wins; later clicks do nothing.
+// frame's close button cancels too, unless the question has an answer for "not
+// now" (onDismiss). The first answer wins; later clicks do nothing.
 class AskWindow : public WindowExtend {
  public:
   AskWindow();
@@ -40,9 +41,15 @@ class AskWindow : public WindowExtend {
   UIAskWindow* uiPanel = nullptr;
   DialogEvent onConfirm;
   DialogEvent onCancel;
+  // The frame's close button, when given: leaves the question open for later.
+  DialogEvent onDismiss;
+
+  // Titles for the two buttons; an empty one keeps the designed title.
+  void SetButtonTitles(const std::string& confirm, const std::string& cancel);
 
   void OnConfirmClick(gui::EventContext& context);
-  // Cancels: the cancel button and the frame's close button.
+  void OnCancelClick(gui::EventContext& context);
+  // The frame's close button: onDismiss when it has a handler, else a cancel.
   void OnCloseBtnClick(gui::EventContext& context) override;
 
  protected:

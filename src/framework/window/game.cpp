@@ -11,13 +11,20 @@ namespace game {
 
 void Game::ShowAskWindow(const std::string& ubbContent, std::function<void()> onConfirm,
                          std::function<void()> onCancel) {
+  ShowAskWindow(ubbContent, std::move(onConfirm), std::move(onCancel), AskOptions{});
+}
+
+void Game::ShowAskWindow(const std::string& ubbContent, std::function<void()> onConfirm,
+                         std::function<void()> onCancel, AskOptions options) {
   WindowManager::Open(
       WindowId::ASK,
-      [onConfirm = std::move(onConfirm), onCancel = std::move(onCancel)] {
+      [onConfirm = std::move(onConfirm), onCancel = std::move(onCancel), options = std::move(options)] {
         auto* win = dynamic_cast<AskWindow*>(WindowManager::Get(WindowId::ASK));
         if (!win) return;
         win->onConfirm.Add(onConfirm);
         win->onCancel.Add(onCancel);
+        win->onDismiss.Add(options.onDismiss);
+        win->SetButtonTitles(options.confirmTitle, options.cancelTitle);
       },
       {ubbContent});
 }

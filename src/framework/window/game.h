@@ -16,6 +16,14 @@ class Game {
   // opening, the request is dropped with its callbacks.
   static void ShowAskWindow(const std::string& ubbContent, std::function<void()> onConfirm,
                             std::function<void()> onCancel);
+  // The same with the buttons named for this question and, when onDismiss is given,
+  // the frame's close button answering "not now" instead of cancelling.
+  struct AskOptions {
+    std::string confirmTitle, cancelTitle;  // empty: the designed titles
+    std::function<void()> onDismiss;
+  };
+  static void ShowAskWindow(const std::string& ubbContent, std::function<void()> onConfirm,
+                            std::function<void()> onCancel, AskOptions options);
   // Opens the message box; dismissing it runs confirmCallback (when given). Dropped,
   // callback included, while a message box is open or opening.
   static void ShowConfirmWindow(const std::string& ubbContent, std::function<void()> confirmCallback);

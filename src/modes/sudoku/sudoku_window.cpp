@@ -56,6 +56,8 @@ void Play(std::string_view path) {
 
 gui::Timers& Timers() { return gui::Timers::inst(); }
 
+bool AskOpen() { return WindowManager::Opened(WindowId::ASK) || WindowManager::Opening(WindowId::ASK); }
+
 void StopTimer(uint64_t& token) {
   if (token) Timers().Remove(token);
   token = 0;
@@ -166,6 +168,8 @@ void SudokuWindow::OfferContinue() {
   _playRecord = _sudokuModel->GetSudokuPlayRecord(_level, _stage, _sudoku);
   if (!_playRecord) return;
   HoldClock(kHoldOffer, true);
+  // "New game" is the answer that throws the save away; closing the question is
+  // "not now": back to the stage grid with the save kept for the next visit.
   Game::ShowAskWindow(
       GameText::SUDOKU_7(),
       WhileOpen([this] {
@@ -178,7 +182,8 @@ void SudokuWindow::OfferContinue() {
         clock_.SetSeconds(0);
         RefreshTimer();
         HoldClock(kHoldOffer, false);
-      }));
+      }),
+      {GameText::SUDOKU_8(), GameText::SUDOKU_9(), WhileOpen([this] { OnBackMenu(); })});
 }
 
 void SudokuWindow::ContinueRecord(const SudokuPlayRecord& record) {
@@ -205,7 +210,10 @@ void SudokuWindow::OnNextFrame() {
 void SudokuWindow::HoldClock(ClockHold reason, bool hold) { clock_.Hold(reason, hold); }
 
 void SudokuWindow::OnTick() {
-  if (closing() || !clock_.Tick()) return;
+  if (closing()) return;
+  // A question closed without an answer (every window closed at once) holds nothing.
+  if (clock_.Held(kHoldAsk) && !AskOpen()) HoldClock(kHoldAsk, false);
+  if (!clock_.Tick()) return;
   SaveGame();
   RefreshTimer();
 }
@@ -301,14 +309,27 @@ void SudokuWindow::CheckUnitComplete(int cell, bool withSound) {
 
 void SudokuWindow::OnReplayClick() {
   if (closing() || finished()) return;
-  Game::ShowAskWindow(GameText::SUDOKU_2(), WhileOpen([this] { Restart(); }), nullptr);
+  // A question already open would drop this one with its answers.
+  if (AskOpen()) return;
+  // The clock stands while the player decides, whatever the answer.
+  HoldClock(kHoldAsk, true);
+  auto release = WhileOpen([this] { HoldClock(kHoldAsk, false); });
+  Game::ShowAskWindow(
+      GameText::SUDOKU_2(),
+      WhileOpen([this, release] {
+        release();
+        Restart();
+      }),
+      release, {GameText::SUDOKU_10(), {}, nullptr});
 }
 
 void SudokuWindow::Restart() {
   if (closing() || finished()) return;
   _sudokuModel->RmovePlayRecord(_level, _stage);
-  // Counted first, so that the save the reset makes carries it.
+  // Counted first, so that a later save carries it.
   ++_resetCount;
+  // A restart is a new attempt: its time starts at 0:00.
+  clock_.SetSeconds(0);
   ResetPlayState(true);
   GamePlayMonitor::ResetOnce();
   RouletteModel::inst().AddTryCount();

@@ -59,6 +59,7 @@ class SudokuWindow : public WindowExtend {
     kHoldPause = 1u << 1,     // the pause window is open
     kHoldMenu = 1u << 2,      // the pause menu is open
     kHoldFinished = 1u << 3,  // solved: never runs again
+    kHoldAsk = 1u << 4,       // the restart question is open
   };
   // Reasons the view takes no touches.
   enum TouchHold : unsigned {

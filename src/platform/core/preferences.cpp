@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -42,6 +43,25 @@ std::string Quoted(std::string_view key) {
   out += '\'';
   out += key;
   out += '\'';
+  return out;
+}
+
+// An SQLite URI naming `file`, with every byte that a URI gives a meaning to escaped.
+std::string FileUri(const fs::path& file) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(file, ec);
+  if (ec) absolute = file;
+  std::string out = "file:";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (unsigned char c : absolute.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+  }
   return out;
 }
 
@@ -121,8 +141,17 @@ bool Preferences::Open(const fs::path& file) {
       }
     }
   }
-  Log::Error("Preferences: cannot use " + file.string() + " (" + why +
-             "); preferences are kept in memory for this run");
+  notKept_ = true;
+  // The player's values are there even when the file takes no writes: show them
+  // rather than a fresh start.
+  if (result == OpenResult::ReadOnly || (result == OpenResult::Unusable && LoadReadOnly(file))) {
+    readOnly_ = true;
+    Log::Error("Preferences: cannot write " + file.string() + " (" + why +
+               "); its values are read, but changes are kept in memory for this run only");
+  } else {
+    Log::Error("Preferences: cannot use " + file.string() + " (" + why +
+               "); preferences are kept in memory for this run");
+  }
   FallBackToMemory();
   return false;
 }
@@ -198,9 +227,36 @@ Preferences::OpenResult Preferences::OpenFile(const fs::path& file, std::string&
     // Keep what was read, but writes need somewhere to go.
     why = "the file is read-only";
     CloseDatabase();
-    return OpenResult::Unusable;
+    return OpenResult::ReadOnly;
   }
   return OpenResult::Ok;
+}
+
+// Where the read-write open failed (no write access to the file or its folder,
+// a full disk), a read-only one may still succeed; when not even the shared index
+// of the write-ahead log can be made, an immutable open reads the main file alone.
+bool Preferences::LoadReadOnly(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) == 0) return false;
+  const std::string uri = FileUri(file);
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    int rc = sqlite3_open_v2((uri + query).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    bool ok = rc == SQLITE_OK;
+    if (ok) {
+      sqlite3_extended_result_codes(db_, 1);
+      sqlite3_busy_timeout(db_, 2000);
+      ok = LoadAll();
+    }
+    CloseDatabase();
+    if (ok) {
+      const fs::path wal = WithSuffix(file, "-wal");
+      if (std::string_view(query) == "?immutable=1" && fs::exists(wal, ec) && fs::file_size(wal, ec) > 0)
+        Log::Warning("Preferences: the latest changes in " + wal.string() + " cannot be read without write access");
+      return true;
+    }
+    cache_.clear();
+  }
+  return false;
 }
 
 bool Preferences::Prepare() {
@@ -288,6 +344,8 @@ void Preferences::Close() {
   pendingDeleteAll_ = false;
   failedWrites_ = 0;
   warnedClosed_ = false;
+  readOnly_ = notKept_ = false;
+  observer_ = nullptr;
   file_.clear();
 }
 
@@ -314,6 +372,14 @@ std::string Preferences::GetString(std::string_view key, std::string_view def) c
 
 bool Preferences::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
 
+Preferences::Type Preferences::TypeOf(std::string_view key) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return Type::None;
+  if (std::holds_alternative<int>(it->second)) return Type::Int;
+  if (std::holds_alternative<float>(it->second)) return Type::Float;
+  return Type::String;
+}
+
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) {
@@ -332,6 +398,7 @@ void Preferences::Set(std::string_view key, Value value) {
     cache_.emplace(std::string(key), std::move(value));
   }
   Persist(key);
+  if (observer_) observer_(key);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
@@ -339,6 +406,7 @@ void Preferences::DeleteKey(std::string_view key) {
   if (it == cache_.end()) return;
   cache_.erase(it);
   Persist(key);
+  if (observer_) observer_(key);
 }
 
 void Preferences::DeleteAll() {

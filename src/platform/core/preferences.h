@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 
 struct sqlite3;
@@ -31,10 +32,12 @@ class Preferences {
 
   // Opens (creating when missing) the database file and loads every value.
   // A corrupt file is moved aside to "<file>.corrupt-<unix seconds>" and a fresh
-  // store starts in its place (returns true). If the file cannot be used at all
-  // (unwritable folder, a directory in the way...), an Error is logged, the
-  // store runs in memory for this run and Open returns false; isOpen() is true
-  // either way, so play goes on.
+  // store starts in its place (returns true). A file that can be read but not
+  // written (read-only file or folder, a full disk) still gives its values, and
+  // readOnly() tells that changes stay in memory. If the file cannot be used at
+  // all (a directory in the way...), the store starts empty in memory. Either
+  // way an Error is logged and Open returns false; isOpen() is true, so play
+  // goes on.
   bool Open(const std::filesystem::path& file);
   // A store that lives only for this run.
   bool OpenInMemory();
@@ -44,6 +47,18 @@ class Preferences {
   bool inMemory() const { return db_ != nullptr && file_.empty(); }
   // The file the values persist in; empty when closed or in memory.
   const std::filesystem::path& file() const { return file_; }
+  // The values were read from a file that Open could not write: this run's
+  // changes are not kept.
+  bool readOnly() const { return readOnly_; }
+  // Open was given a file but keeps nothing in it this run (read-only, or the
+  // file could not be used at all).
+  bool notKept() const { return notKept_; }
+  // Some changes could not be written (disk full...) and wait for a retry.
+  bool writesFailing() const { return failedWrites_ > 0; }
+
+  enum class Type { None, Int, Float, String };
+  // The stored type of `key`, None when absent.
+  Type TypeOf(std::string_view key) const;
 
   int GetInt(std::string_view key, int def = 0) const;
   float GetFloat(std::string_view key, float def = 0.0f) const;
@@ -54,6 +69,9 @@ class Preferences {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Called with the key after each Set that changed a value and each DeleteKey
+  // that removed one (not for DeleteAll): the order in which a run writes.
+  void SetChangeObserver(std::function<void(std::string_view key)> observer) { observer_ = std::move(observer); }
   // Every write is committed as it happens; this only retries writes that
   // failed earlier (disk full...). Returns true when nothing is left unwritten.
   bool Save();
@@ -69,9 +87,11 @@ class Preferences {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   using Cache = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
-  enum class OpenResult { Ok, Corrupt, Unusable };
+  // ReadOnly: the values are loaded but the file takes no writes.
+  enum class OpenResult { Ok, Corrupt, Unusable, ReadOnly };
 
   OpenResult OpenFile(const std::filesystem::path& file, std::string& why);
+  bool LoadReadOnly(const std::filesystem::path& file);
   bool Prepare();
   bool LoadAll();
   void CloseDatabase();
@@ -97,6 +117,9 @@ class Preferences {
   size_t failedWrites_ = 0;  // in the current run of failures, for one log line per run
   std::string lastError_;
   bool warnedClosed_ = false;
+  bool readOnly_ = false;
+  bool notKept_ = false;
+  std::function<void(std::string_view key)> observer_;
 };
 
 // Static shortcuts to Preferences::Current() for game code.

@@ -465,10 +465,15 @@ GameObject* BuildHub() {
   strip->raycastTarget = false;
   Label("Title", strip->gameObject(), {24, 60, 360, 72}, 40, Color::White(), ui::TextAnchor::MiddleLeft)
       ->SetText(GameText::_("益智合集"));
-  GameObject* coin = Box("Coin", menu, {430, 66, 190, 64});
-  Picture("CoinBg", coin, {0, 0, 190, 64}, "Textures/Hub/coin_pill")->preserveAspect = false;
+  GameObject* coin = Box("Coin", menu, {410, 66, 210, 64});
+  Picture("CoinBg", coin, {0, 0, 210, 64}, "Textures/Hub/coin_pill")->preserveAspect = false;
   Picture("CoinIcon", coin, {8, 8, 48, 48}, "Textures/Hub/coin");
-  ui::Text* gold = Label("Gold", coin, {60, 0, 120, 64}, 30, Color::Rgb(0x333333), ui::TextAnchor::MiddleCenter);
+  ui::Text* gold = Label("Gold", coin, {60, 0, 138, 64}, 30, Color::Rgb(0x333333), ui::TextAnchor::MiddleCenter);
+  // The largest balance has nine digits: a long one shrinks to stay inside the pill.
+  gold->horizontalOverflow = ui::Text::Wrap::Overflow;
+  gold->bestFit = true;
+  gold->bestFitMinSize = 18;
+  gold->bestFitMaxSize = 30;
   gold->SetText("0");
   GameObject* grid = Box("PlayGrid", menu, {0, kGridTop, platform::kDesignWidth, kGridH});
 

@@ -62,6 +62,41 @@ TEST_F(DialogTest, CancelWithoutOnCancelOnlyCloses) {
   }
 }
 
+TEST_F(DialogTest, ANotNowAnswerTakesTheCloseButtonAndNamedButtonsKeepTheirRoles) {
+  struct Case {
+    const char* control;
+    bool withNotNow;
+    const char* expected;  // the answer that ran
+  };
+  const Case cases[] = {
+      {"frame.btnClose", true, "not now"}, {"btnCancel", true, "cancel"}, {"btnConfirm", true, "confirm"},
+      {"frame.btnClose", false, "cancel"},
+  };
+  Game::ShowAskWindow("Quit?", nullptr, nullptr);
+  ASSERT_NE(Ask(), nullptr);
+  const std::string designed = Ask()->uiPanel->btnCancel->title();
+  Ask()->uiPanel->btnCancel->FireClick();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + (c.withNotNow ? " with a not-now answer" : ""));
+    std::vector<std::string> ran;
+    Game::AskOptions options{"Continue", "New game", nullptr};
+    if (c.withNotNow) options.onDismiss = [&] { ran.push_back("not now"); };
+    Game::ShowAskWindow("Continue?", [&] { ran.push_back("confirm"); }, [&] { ran.push_back("cancel"); }, options);
+    ASSERT_NE(Ask(), nullptr);
+    EXPECT_EQ(Ask()->uiPanel->btnConfirm->title(), "Continue");
+    EXPECT_EQ(Ask()->uiPanel->btnCancel->title(), "New game");
+    gui::GObject* control = Ask()->uiPanel->GetChildByPath(c.control);
+    ASSERT_NE(control, nullptr);
+    control->FireClick();
+    EXPECT_EQ(ran, std::vector<std::string>{c.expected});
+    EXPECT_FALSE(WindowManager::Opened(WindowId::ASK));
+  }
+  // Without titles the designed ones stay.
+  Game::ShowAskWindow("Quit?", nullptr, nullptr);
+  ASSERT_NE(Ask(), nullptr);
+  EXPECT_EQ(Ask()->uiPanel->btnCancel->title(), designed);
+}
+
 TEST_F(DialogTest, SecondAskWhileOneIsOpenIsDroppedWithItsCallbacks) {
   int first = 0, second = 0;
   Game::ShowAskWindow("first", [&] { ++first; }, [&] { ++first; });

@@ -264,7 +264,7 @@ TEST_F(PlayWindowTest, UndoAndRedoWalkTheHistory) {
   EXPECT_EQ(win->sudoku().Num(empty[1]), 0);
 }
 
-TEST_F(PlayWindowTest, RestartEmptiesTheBoardAndKeepsTheClock) {
+TEST_F(PlayWindowTest, RestartEmptiesTheBoardAndStartsTheClockOver) {
   auto* win = OpenLevel(GameMode::NORMAL, 4, kLevelOpen);
   ASSERT_NE(win, nullptr);
   const auto empty = EmptyCells(kLevelOpen);
@@ -272,27 +272,36 @@ TEST_F(PlayWindowTest, RestartEmptiesTheBoardAndKeepsTheClock) {
   StepSeconds(20);
   const uint32_t seconds = win->useSeconds();
   ASSERT_GE(seconds, 20u);
+  ASSERT_TRUE(SudokuModel::inst().HasPlayRecord(2, 4));
   const int tries = game::RouletteModel::inst().tryCount();
 
   Tap(win->uiPanel()->btnReplay);
+  EXPECT_FALSE(win->clockRunning()) << "held while asked";
   Answer(false);  // declined: nothing changes
+  EXPECT_TRUE(win->clockRunning());
   EXPECT_EQ(win->sudoku().Num(empty[0]), AnswerAt(kLevelOpen, empty[0]));
   EXPECT_EQ(win->resetCount(), 0);
+  EXPECT_EQ(win->useSeconds(), seconds);
 
   Tap(win->uiPanel()->btnReplay);
   Answer(true);
+  EXPECT_TRUE(win->clockRunning());
   EXPECT_EQ(win->sudoku().Num(empty[0]), 0);
   EXPECT_EQ(win->historySize(), 1);
   EXPECT_EQ(win->curStep(), 0);
   EXPECT_EQ(win->resetCount(), 1);
   EXPECT_EQ(game::GamePlayMonitor::resetCount(), 1);
   EXPECT_EQ(game::RouletteModel::inst().tryCount(), tries + 1);
-  EXPECT_GE(win->useSeconds(), seconds);
-  // Past 15 seconds the emptied board is saved at once.
+  EXPECT_EQ(win->useSeconds(), 0u);
+  // The save went with the old attempt; the new one saves from 15 seconds on again,
+  // carrying the restart.
+  EXPECT_FALSE(SudokuModel::inst().HasPlayRecord(2, 4));
+  StepSeconds(game::sudoku::SudokuWindow::SAVE_START_TIME + 1.5f);
   auto record = SudokuModel::inst().GetSudokuPlayRecord(2, 4, game::sudoku::Sudoku(kLevelOpen.substr(0, 81)));
   ASSERT_TRUE(record.has_value());
   EXPECT_TRUE(record->nodes.empty());
   EXPECT_EQ(record->resetCount, 1);
+  EXPECT_LT(record->iUseTime, static_cast<int>(seconds));
 }
 
 class SolveTest : public PlayWindowTest,

@@ -22,6 +22,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "support/file_faults.h"
 
 namespace fs = std::filesystem;
 using platform::LogCapture;
@@ -390,6 +391,8 @@ TEST_F(PreferencesTest, UnusableLocationFallsBackToMemory) {
     EXPECT_FALSE(p.Open(place)) << place;
     EXPECT_TRUE(p.isOpen());
     EXPECT_TRUE(p.inMemory());
+    EXPECT_TRUE(p.notKept());
+    EXPECT_FALSE(p.readOnly());
     EXPECT_TRUE(HasErrorMentioning(log, place.string())) << place;
     p.SetInt("score", 9);
     p.SetString("name", "n");
@@ -399,28 +402,102 @@ TEST_F(PreferencesTest, UnusableLocationFallsBackToMemory) {
   EXPECT_EQ(ReadFile(dir_.path() / "blocker"), "x");
 }
 
-// Makes every write to a regular file fail as if the disk were full, for
-// this process, until destroyed.
-class NoFileWrites {
- public:
-  NoFileWrites() {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit none = old_;
-    none.rlim_cur = 0;
-    ok_ = setrlimit(RLIMIT_FSIZE, &none) == 0;
-  }
-  ~NoFileWrites() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-  bool ok() const { return ok_; }
+using test_support::NoFileWrites;
 
- private:
-  rlimit old_{};
-  sighandler_t oldHandler_{};
-  bool ok_ = false;
+// A store that can be read but not written: its values are the player's and must
+// show; changes live in memory for the run and the file is left as it was.
+struct ReadOnlyCase {
+  const char* name;
+  enum Fault { FileMode, FolderMode, FullDisk } fault;
+  // Killed with its last changes still in the write-ahead log.
+  bool walLeft;
+  // Those last changes can be read too (not where the log's index cannot be made).
+  bool walRead;
 };
+
+class ReadOnlyStoreTest : public PreferencesTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyStoreTest, ShowsTheStoredValuesAndKeepsChangesInMemory) {
+  const ReadOnlyCase& c = GetParam();
+  // The read-only open names the file in a URI: characters that mean something there too.
+  const fs::path folder = dir_.path() / "saves ?#%41";
+  fs::create_directory(folder);
+  const fs::path file = folder / "prefs.sqlite";
+  {
+    Preferences p;
+    ASSERT_TRUE(p.Open(file));
+    p.SetInt("gold", 4321);
+    p.SetFloat("volume", 0.5f);
+    p.SetString("name", "玩家");
+  }
+  if (c.walLeft) {
+    // A copy taken while the writer is open is the state a kill leaves behind.
+    const fs::path live = folder / "live.sqlite";
+    fs::copy_file(file, live);
+    {
+      Preferences p;
+      ASSERT_TRUE(p.Open(live));
+      p.SetInt("recent", 7);
+      fs::remove(file);
+      fs::copy_file(live, file);
+      fs::copy_file(fs::path(live.string() + "-wal"), fs::path(file.string() + "-wal"));
+    }
+    fs::remove(live);
+  }
+  const std::string before = ReadFile(file);
+
+  LogCapture log;
+  bool opened = true;
+  {
+    std::optional<test_support::ObeyFileModes> modes;
+    std::optional<NoFileWrites> full;
+    if (c.fault == ReadOnlyCase::FileMode) {
+      fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+      modes.emplace();
+    } else if (c.fault == ReadOnlyCase::FolderMode) {
+      fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+      modes.emplace();
+    } else {
+      full.emplace();
+    }
+    ASSERT_TRUE(modes ? modes->ok() : full->ok());
+    Preferences p;
+    opened = p.Open(file);
+    EXPECT_TRUE(p.isOpen());
+    EXPECT_TRUE(p.readOnly());
+    EXPECT_TRUE(p.notKept());
+    EXPECT_EQ(p.GetInt("gold"), 4321);
+    EXPECT_EQ(p.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(p.GetString("name"), "玩家");
+    EXPECT_EQ(p.GetInt("recent"), c.walRead ? 7 : 0);
+    p.SetInt("gold", 5);
+    p.DeleteKey("name");
+    EXPECT_EQ(p.GetInt("gold"), 5);
+    EXPECT_FALSE(p.HasKey("name"));
+    EXPECT_FALSE(p.writesFailing());
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(HasErrorMentioning(log, file.string(), "kept in memory"));
+  EXPECT_EQ(log.Contains("cannot be read without write access", LogLevel::Warning), c.walLeft && !c.walRead);
+  EXPECT_EQ(ReadFile(file), before);
+
+  Preferences reader;
+  ASSERT_TRUE(reader.Open(file));
+  EXPECT_FALSE(reader.readOnly());
+  EXPECT_EQ(reader.GetInt("gold"), 4321);
+  EXPECT_EQ(reader.GetString("name"), "玩家");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Preferences, ReadOnlyStoreTest,
+    ::testing::Values(ReadOnlyCase{"ReadOnlyFile", ReadOnlyCase::FileMode, false, false},
+                      ReadOnlyCase{"ReadOnlyFileWithItsLog", ReadOnlyCase::FileMode, true, true},
+                      ReadOnlyCase{"ReadOnlyFolder", ReadOnlyCase::FolderMode, false, false},
+                      ReadOnlyCase{"ReadOnlyFolderWithItsLog", ReadOnlyCase::FolderMode, true, false},
+                      ReadOnlyCase{"FullDisk", ReadOnlyCase::FullDisk, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, FailedWritesAreLoggedKeptAndRetried) {
   Preferences p;
