@@ -10,7 +10,7 @@ AskWindow::AskWindow() : AskWindow(std::string()) {}
 
 AskWindow::AskWindow(std::string ubbContent) : ubbContent(std::move(ubbContent)) {
   SetModal(true);
-  closeOnBack = true;  // back cancels, as the close button does
+  closeOnBack = true;  // back answers as the close button does
 }
 
 void AskWindow::OnInit() {
