@@ -71,6 +71,9 @@ namespace game {
   X(COMMON_21, "我") \
   X(COMMON_22, "脑力") \
   X(COMMON_23, "{0}倍") \
+  /* Coins spent or short */ \
+  X(COIN_BALANCE, "你有 {0} 金币") \
+  X(COIN_SPENT, "花费 {0} 金币，剩余 {1}") \
   /* OneLine texts */ \
   X(ONE_LINE_1, "LEVEL {0}") \
   X(ONE_LINE_3, "{0}-{1}") \
