@@ -3,12 +3,14 @@
 // stages for it in the shipped catalogue, and taps on the real screen.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "e2e/game_session.h"
 #include "framework/core/message.h"
 #include "lobby/game_manager.h"
 #include "lobby/game_slt_info.h"
+#include "lobby/game_mode_window.h"
 #include "lobby/game_stage_window.h"
 #include "lobby/lobby_model.h"
 #include "platform/core/json.h"
@@ -20,6 +22,8 @@
 #include "platform/scene/graphics.h"
 #include "platform/scene/rect_transform.h"
 #include "shell/hub/my_main_all.h"
+#include "shell/hub/my_tip_view.h"
+#include "ui/Lobby/mode_views.h"
 #include "ui/Lobby/stage_views.h"
 
 namespace e2e {
@@ -85,6 +89,31 @@ inline gui::GObject* FindView(gui::GObject* root, const std::string& name) {
   for (int i = 0; i < com->numChildren(); ++i)
     if (gui::GObject* found = FindView(com->GetChildAt(i), name)) return found;
   return nullptr;
+}
+
+// The row of an open mode list that shows `mode`, or null.
+inline game::UIGameModeRender* ModeRowOf(game::GameMode mode) {
+  auto* w = dynamic_cast<game::GameModeWindow*>(game::WindowManager::Get(game::WindowId::LB_GAME_MODE));
+  gui::GList* list = w && w->frmGameMode() ? w->frmGameMode()->lstGameMode : nullptr;
+  if (!list) return nullptr;
+  for (int i = 0; i < list->numChildren(); ++i) {
+    auto* row = dynamic_cast<game::UIGameModeRender*>(list->GetChildAt(i));
+    if (row && row->ctrlMode && row->ctrlMode->selectedIndex() == static_cast<int>(mode)) return row;
+  }
+  return nullptr;
+}
+
+// What the shell's toast says now; empty while it is hidden.
+inline std::string ToastText() {
+  game::MyTipView* tip = game::MyTipView::instance();
+  if (!tip || !tip->gameObject()->activeInHierarchy() || !tip->lblText) return {};
+  return tip->lblText->text();
+}
+
+// A view called `name` in an open window, or null.
+inline gui::GObject* ViewIn(game::WindowId id, const std::string& name) {
+  game::WindowExtend* w = game::WindowManager::Get(id);
+  return w ? FindView(w->contentPane(), name) : nullptr;
 }
 
 // The cells of the open stage grid's current page, in stage order.

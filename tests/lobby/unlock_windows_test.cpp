@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/langue/game_text.h"
+#include "framework/langue/langue_model.h"
 #include "lobby/finish_fixture.h"
 #include "lobby/game_slt_info.h"
 #include "progress/coin_tips.h"
@@ -27,6 +28,7 @@ class UnlockWindowTest : public FinishTest {
     FinishTest::SetUp();
     game::GameSltInfo::name = GameName::FLOW;
     game::CoinTips::show = [this](const std::string& text, float) { tips.push_back(text); };
+    game::LangueModel::inst().Init();  // the English texts, even when en_US was current already
   }
   void TearDown() override {
     game::CoinTips::show = nullptr;
