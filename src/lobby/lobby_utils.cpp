@@ -168,7 +168,8 @@ bool LobbyUtils::JoinNextOpenStage(GameName game, GameMode mode, int stage, cons
   game = LobbyModel::Resolve(game);
   mode = LobbyModel::Resolve(mode);
   const std::optional<StageLock::StageRef> next = StageLock::NextStage(game, mode, stage);
-  const StageLock::Access access = next ? StageLock::StageAccess(game, next->mode, next->stage) : StageLock::Access::None;
+  const StageLock::Access access =
+      next ? StageLock::StageAccess(game, next->mode, next->stage) : StageLock::Access::None;
   if (access == StageLock::Access::NotReached) return false;
   WindowManager::CloseAllWindow();
   switch (access) {

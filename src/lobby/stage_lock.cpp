@@ -10,8 +10,20 @@ namespace {
 bool GameUnlocked(LobbyModel& model, GameName game) { return model.GetUnlockState(game) == UnlockState::UNLOCK; }
 
 // A priced tier whose count went past its trial: bought.
-bool Bought(LobbyModel& model, GameName game, const LevelInfo& tier) {
-  return tier.unlockCoin != 0 && model.GetUnlockCount(game, tier.mode) > tier.freeUnlock;
+bool Bought(const LobbyModel& model, GameName game, const LevelInfo& tier) {
+  return tier.unlockCoin != 0 && model.UnlockCountOf(game, tier.mode) > tier.freeUnlock;
+}
+
+// The tier's enterable stages. Once per tier (a grid page, a mode row) the unlock count
+// is read the model's way, which writes it back and mirrors it; the per-stage answers
+// only read it.
+int Enterable(LobbyModel& model, GameName game, const LevelInfo& tier, bool writeBack) {
+  int n = 0;
+  if (GameUnlocked(model, game))
+    n = writeBack ? model.GetUnlockCount(game, tier.mode) : model.UnlockCountOf(game, tier.mode);
+  else if (tier.mode == GameUnlockDefine::GAME_FREE_UNLOCK_MODE)
+    n = GameUnlockDefine::GAME_FREE_UNLOCK_LEVEL_COUNT;
+  return std::clamp(n, 0, tier.stageNum);
 }
 
 }  // namespace
@@ -20,13 +32,7 @@ int StageLock::EnterableStages(GameName game, GameMode mode) {
   LobbyModel& model = LobbyModel::inst();
   game = LobbyModel::Resolve(game);
   const LevelInfo* tier = model.GetLevelInfo(mode, game);
-  if (!tier) return 0;
-  int n = 0;
-  if (GameUnlocked(model, game))
-    n = model.GetUnlockCount(game, tier->mode);
-  else if (tier->mode == GameUnlockDefine::GAME_FREE_UNLOCK_MODE)
-    n = GameUnlockDefine::GAME_FREE_UNLOCK_LEVEL_COUNT;
-  return std::clamp(n, 0, tier->stageNum);
+  return tier ? Enterable(model, game, *tier, true) : 0;
 }
 
 StageLock::Access StageLock::StageAccess(GameName game, GameMode mode, int stage) {
@@ -34,7 +40,7 @@ StageLock::Access StageLock::StageAccess(GameName game, GameMode mode, int stage
   game = LobbyModel::Resolve(game);
   const LevelInfo* tier = model.GetLevelInfo(mode, game);
   if (!tier || stage < 1 || stage > tier->stageNum) return Access::None;
-  if (stage > EnterableStages(game, tier->mode)) return Access::Locked;
+  if (stage > Enterable(model, game, *tier, false)) return Access::Locked;
   if (GameUnlocked(model, game) && Bought(model, game, *tier)) return Access::Open;
   return stage <= model.GetPassStageNum(game, tier->mode) + 1 ? Access::Open : Access::NotReached;
 }
@@ -65,7 +71,8 @@ bool StageLock::TrialUsedUp(GameName game) {
   game = LobbyModel::Resolve(game);
   if (GameUnlocked(model, game)) return false;
   const GameMode trial = GameUnlockDefine::GAME_FREE_UNLOCK_MODE;
-  const int stages = EnterableStages(game, trial);
+  const LevelInfo* tier = model.GetLevelInfo(trial, game);
+  const int stages = tier ? Enterable(model, game, *tier, false) : 0;
   return stages > 0 && model.GetPassStageNum(game, trial) >= stages;
 }
 
