@@ -2,7 +2,6 @@
 
 #include "progress/coin_windows.h"
 
-#include <any>
 #include <string>
 
 #include "framework/core/message.h"
@@ -29,8 +28,6 @@ void Show(bool& state, const std::function<void(bool)>& hook, bool show) {
   state = show;
   if (hook) hook(show);
 }
-
-std::any Callback(std::function<void()> fn) { return std::any(std::move(fn)); }
 
 }  // namespace
 
@@ -137,15 +134,16 @@ void FinishWindow::OnInit() {
   }
   bind(c->btnHome, [this] { OnHomeClick(); });
   bind(c->btnReplay, [this] { OnReplayClick(); });
-  if (c->frmLevel) {
-    c->frmLevel->onReward = [](int coins) { OpenCoinAchieve(coins, static_cast<int>(ObtainType::OT_LEVEL_UP)); };
-  }
+  // The level-up coins were paid with the pass: the page shows them and claims nothing.
 
   rewardInfoTimer_ = TimeManager::Add(kRewardInfoDelay, [this] { rewardInfoTimer_ = 0; }, false, this);
   Message::Send(MsgType::LB_GAME_INFO_UPDATE);
 
   _instance = this;
-  c->SetTouchable(false);
+  // The shell's overlay stands over the bottom bar and takes the taps of its buttons
+  // (next, video); the rest of the page, home and replay, takes its own. Without an
+  // overlay the bar takes its own too.
+  if (c->frmBottom) c->frmBottom->SetTouchable(!FinishOverlay::showFinish);
   FinishOverlay::ShowFinish(true);
 }
 
@@ -180,46 +178,13 @@ void FinishWindow::OnNextStageClick() { LeaveAfterFade(&FinishWindow::NextStageF
 void FinishWindow::OnHomeClick() { LeaveAfterFade(&FinishWindow::OnGotoLobby); }
 void FinishWindow::OnReplayClick() { LeaveAfterFade(&FinishWindow::Replay); }
 
-void FinishWindow::UnlockThenPlay(GameName game, GameMode mode, int stage, bool fromVideoClose) {
-  BackToStage();
-  WindowManager::Open(
-      WindowId::LB_GAME_MODE_UNLOCK, nullptr,
-      {game, mode, Callback([game, mode, stage, fromVideoClose] { LobbyUtils::JoinGame(stage, mode, game, fromVideoClose); }),
-       Callback(nullptr)});
-}
-
 void FinishWindow::OnJoinNextStage(bool fromVideoClose) {
-  LobbyModel& model = LobbyModel::inst();
-  const GameName game = _gameName;
-  const LevelInfo* info = _gameLevel >= 1 ? model.GetLevelInfo(static_cast<GameMode>(_gameLevel - 1), game) : nullptr;
-  if (!info) {
-    WindowManager::CloseAllWindow();
-    LobbyUtils::JoinNextStage([] { LobbyUtils::OpenGameStage(GameMode::DEF, GameName::DEF); }, fromVideoClose);
-    return;
-  }
-  const GameMode tier = info->mode;
-  const int64_t n = _gameStage;
-  if (n < info->stageNum) {
-    if (tier == GameUnlockDefine::GAME_FREE_UNLOCK_MODE && model.GetUnlockState(game) != UnlockState::UNLOCK &&
-        n >= GameUnlockDefine::GAME_FREE_UNLOCK_LEVEL_COUNT) {
-      OnGotoLobby();
-      WindowManager::Open(WindowId::GAME_UNLOCK, nullptr,
-                          {game, Callback([game] { LobbyUtils::OpenGameMode(game, GameMode::DEF); }), Callback(nullptr)});
-      return;
-    }
-    if (model.GetUnlockCount(game, tier) < n + 1) {
-      UnlockThenPlay(game, tier, static_cast<int>(n + 1), fromVideoClose);
-      return;
-    }
-  } else if (model.HasNextMode(tier, game)) {
-    const auto next = static_cast<GameMode>(static_cast<int>(tier) + 1);
-    if (model.GetUnlockCount(game, next) < 1) {
-      UnlockThenPlay(game, next, 1, false);
-      return;
-    }
-  }
-  WindowManager::CloseAllWindow();
-  LobbyUtils::JoinNextStage([] { LobbyUtils::OpenGameStage(GameMode::DEF, GameName::DEF); }, fromVideoClose);
+  const GameMode tier = _gameLevel >= 1 ? static_cast<GameMode>(_gameLevel - 1) : GameMode::DEF;
+  const auto backToStage = [] { LobbyUtils::OpenGameStage(GameMode::DEF, GameName::DEF); };
+  // The stage just solved is passed, so its next is reached; an odd window of a stage
+  // that is not goes back to the grid all the same.
+  if (!LobbyUtils::JoinNextOpenStage(_gameName, tier, static_cast<int>(_gameStage), backToStage, fromVideoClose))
+    BackToStage();
 }
 
 void FinishWindow::OnGotoLobby() {
@@ -286,7 +251,6 @@ void FinishWindow::HandleDispose() {
   RemoveRewardInfoTimer();
   TimeManager::Remove(OwnerKey(this));
   theme_.Stop();
-  if (UIFinishContentFrame* c = content(); c && c->frmLevel) c->frmLevel->onReward = nullptr;
   if (_instance == this) {
     _instance = nullptr;
     FinishOverlay::ShowFinish(false);

@@ -68,9 +68,8 @@ class FinishWindow : public WindowExtend {
   void OnHomeClick();
   void OnReplayClick();
 
-  // The next stage, the next tier, the stage grid, or the game's unlock. A stage
-  // (of this tier or the next) that is not unlocked goes through its tier's unlock
-  // over the stage grid instead of being played.
+  // The next stage, the next tier, the stage grid, or the game's unlock, through the
+  // locks of the stage grid (LobbyUtils::JoinNextOpenStage).
   void OnJoinNextStage(bool fromVideoClose);
   void OnGotoLobby();
   void Replay();
@@ -99,8 +98,6 @@ class FinishWindow : public WindowExtend {
   void NextStageFromButton();
   void RemoveRewardInfoTimer();
   UIFinishContentFrame* content() const;
-  // Over the stage grid, the unlock of `mode`; bought, the player goes to `stage` of it.
-  void UnlockThenPlay(GameName game, GameMode mode, int stage, bool fromVideoClose);
 
   GameName _gameName;
   int64_t _gameLevel;

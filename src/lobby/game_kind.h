@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct GameKind {
   std::function<bool(GameName game, GameMode tier, int stage)> checkLevel;
   // Tells the package checker what each view class of its package binds (checks only).
   std::function<void()> declareViews;
+  // The stage of its main game that teaches the kind (its guide or tutorial), which the
+  // pause menu's Help plays; none: the menu offers no Help.
+  struct Stage {
+    GameMode mode;
+    int stage;
+  };
+  std::optional<Stage> tutorial = std::nullopt;
 };
 
 // Adds a kind. A record that lacks a field, describes a value that is no named game,

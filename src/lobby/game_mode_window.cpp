@@ -12,6 +12,7 @@
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_utils.h"
 #include "lobby/prefs_def.h"
+#include "lobby/stage_lock.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
 #include "platform/gui/controller.h"
@@ -203,14 +204,15 @@ void GameModeWindow::RenderGameModeList(int index, gui::GObject* obj) {
   if (row->txtProgressDown) row->txtProgressDown->SetText(std::to_string(passed) + "/" + std::to_string(stageNum));
   if (row->ctrlAllPassed) row->ctrlAllPassed->SetSelectedIndex(passed >= stageNum ? 1 : 0);
 
-  const int unlocked = _modelLobby->GetUnlockCount(game, mode);
+  // The row shows the lock its tap obeys (ActOnTier).
+  const StageLock::Tier lock = StageLock::TierState(game, mode);
   const bool unlockPending =
       _modelLobby->waitingToPlayUnlockGame == game && _modelLobby->waitingToPlayUnlockMode == mode;
-  if (unlocked < 1 || unlockPending)
+  if (lock == StageLock::Tier::Lock || unlockPending)
     row->SetLockState(LockState::Lock);
   else
-    row->SetLockState(unlocked > tier->freeUnlock ? LockState::Unlock : LockState::CanTry);
-  if (row->txtUnlockCoin) row->txtUnlockCoin->SetText(std::to_string(tier->unlockCoin));
+    row->SetLockState(lock == StageLock::Tier::Unlock ? LockState::Unlock : LockState::CanTry);
+  if (row->txtUnlockCoin) row->txtUnlockCoin->SetText(std::to_string(StageLock::UnlockPrice(game, mode)));
   if (row->ctrlTheme) row->ctrlTheme->SetSelectedPage(ThemeSource::CurrentName());
 }
 
@@ -227,25 +229,31 @@ void GameModeWindow::OnGameModelListClickItem(gui::GObject* row) {
 }
 
 void GameModeWindow::ActOnTier(GameName game, const LevelInfo& tier, int itemIndex) {
-  const int unlocked = _modelLobby->GetUnlockCount(game, tier.mode);
-  if (tier.mode == GameMode::EASY || _modelLobby->GetUnlockState(game) == UnlockState::UNLOCK) {
-    if (unlocked > tier.freeUnlock) {
-      EnterStageGrid(tier.mode);
-      return;
-    }
+  // A tier with any stage to enter opens its grid (a trial shows its stages and the
+  // unlock button there); a locked one asks for what unlocks it.
+  if (StageLock::TierState(game, tier.mode) != StageLock::Tier::Lock) {
+    EnterStageGrid(tier.mode);
+    return;
+  }
+  if (_modelLobby->GetUnlockState(game) == UnlockState::UNLOCK) {
     auto after = WhileOpen([game, tier, itemIndex](GameModeWindow* w) { w->AfterTierUnlock(game, tier, itemIndex); });
     WindowManager::Open(WindowId::LB_GAME_MODE_UNLOCK, nullptr,
                         {game, tier.mode, LobbyUtils::Callback(after), LobbyUtils::Callback()});
     return;
   }
-  const GameMode mode = tier.mode;
-  auto after = WhileOpen([mode](GameModeWindow* w) { w->EnterStageGrid(mode); });
+  // The game first; bought, the tier is asked again (a priced one has its own price),
+  // once the question box of the game's price has gone.
+  auto after = WhileOpen([game, tier, itemIndex](GameModeWindow* w) {
+    if (!w->_modelLobby || w->_modelLobby->GetUnlockState(game) != UnlockState::UNLOCK) return;
+    w->RefreshTheme();  // every row again: the game's lock is gone
+    w->Delay([w, game, tier, itemIndex] { w->ActOnTier(game, tier, itemIndex); });
+  });
   WindowManager::Open(WindowId::GAME_UNLOCK, nullptr, {game, LobbyUtils::Callback(after), LobbyUtils::Callback()});
 }
 
 void GameModeWindow::AfterTierUnlock(GameName game, const LevelInfo& tier, int itemIndex) {
   const GameMode mode = tier.mode;
-  if (_modelLobby->GetUnlockCount(game, mode) < tier.stageNum) {
+  if (StageLock::TierState(game, mode) != StageLock::Tier::Unlock) {
     EnterStageGrid(mode);
     return;
   }

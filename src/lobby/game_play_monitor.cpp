@@ -64,7 +64,7 @@ GamePlayMonitor::PassResult GamePlayMonitor::RecordPass(const Pass& pass) {
   if (LobbyUtils::IsCompleteAllLevel(g)) CountMission(COMPLETE_GAME_ALL_LEVEL, g, key);
   CountMission(COMPLETE_GAME_SPECIFIED_LEVEL, g, key);
   if (const GameBrief* brief = lobby.GetGameBrief(g)) profile.AddExp(brief->expPerLevel);
-  if (pass.levelUpCoins && profile.level != result.oldLevel)
+  if (profile.level != result.oldLevel)
     if (const CharLevelData* row = profile.LevelRow(result.oldLevel)) profile.AddGold(row->rewardCoin);
   return result;
 }

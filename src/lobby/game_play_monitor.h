@@ -47,7 +47,6 @@ class GamePlayMonitor {
     int stage;
     int seconds = 0;            // kept in the stage record
     int tips = 0;               // hints used, for the no-hint mission
-    bool levelUpCoins = true;   // pays the coins of a level gained on the way
   };
   // What the finish window needs of it.
   struct PassResult {
@@ -57,7 +56,8 @@ class GamePlayMonitor {
   };
   static bool IsFirstPass(GameName game, GameMode mode, int stage);
   // Writes the record; on a first pass also raises the pass count, counts the
-  // missions and pays experience (and the level-up coins when asked).
+  // missions and pays experience and the coins of a level gained on the way (the ones
+  // the finish window shows; nothing else pays them).
   static PassResult RecordPass(const Pass& pass);
 
  private:

@@ -217,16 +217,25 @@ int LobbyModel::GetUnlockCount(GameName game, GameMode mode) {
                  std::to_string(static_cast<int>(game)) + "; nothing is unlocked");
     return 0;
   }
+  const int result = UnlockCountOf(game, mode);
+  // A stored trial count is left as it is; every other answer is written back.
   const std::string key = ModeUnlockKey(game, mode);
-  int result = info->stageNum;
-  if (!Prefs::HasKey(key)) {
-    if (info->unlockCoin != 0) result = 0;
-  } else if (info->unlockCoin != 0) {
-    const int stored = std::max(0, Prefs::GetInt(key, 0));
-    if (stored <= info->freeUnlock) return stored;
-  }
+  if (info->unlockCoin != 0 && Prefs::HasKey(key) && std::max(0, Prefs::GetInt(key, 0)) <= info->freeUnlock)
+    return result;
   SaveUnlockCount(game, mode, result, true);
   return result;
+}
+
+int LobbyModel::UnlockCountOf(GameName game, GameMode mode) const {
+  game = Resolve(game);
+  mode = Resolve(mode);
+  const LevelInfo* info = GetLevelInfo(mode, game);
+  if (!info) return 0;
+  const std::string key = ModeUnlockKey(game, mode);
+  if (info->unlockCoin == 0) return info->stageNum;
+  if (!Prefs::HasKey(key)) return 0;
+  const int stored = std::max(0, Prefs::GetInt(key, 0));
+  return stored <= info->freeUnlock ? stored : info->stageNum;
 }
 
 void LobbyModel::SaveUnlockCount(GameName game, GameMode mode, int unlockCount, bool saveToRemote) {

@@ -71,6 +71,9 @@ class LobbyModel : public ModelBase {
   // A free tier reports all its stages; a priced one its stored count while that is
   // within its free allowance, else all stages. The answer is written back (mirrored).
   int GetUnlockCount(GameName game, GameMode mode);
+  // The same answer, read only: nothing is written back or mirrored (for views that ask
+  // once per stage).
+  int UnlockCountOf(GameName game, GameMode mode) const;
   void SaveUnlockCount(GameName game, GameMode mode, int unlockCount, bool saveToRemote);
 
   UnlockState GetUnlockState(GameName game);

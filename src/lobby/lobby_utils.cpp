@@ -11,12 +11,14 @@
 #include "framework/window/ui_tool.h"
 #include "framework/window/window_manager.h"
 #include "lobby/game_info.h"
+#include "lobby/game_kind.h"
 #include "lobby/game_manager.h"
 #include "lobby/game_play_monitor.h"
 #include "lobby/game_slt_info.h"
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_services.h"
 #include "lobby/lobby_start.h"
+#include "lobby/stage_lock.h"
 #include "lobby/stage_model.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -173,6 +175,42 @@ void LobbyUtils::JoinNextStage(const Callback& calleeFail, bool fromVideoClose) 
   } else {
     Run(calleeFail);
   }
+}
+
+bool LobbyUtils::JoinNextOpenStage(GameName game, GameMode mode, int stage, const Callback& calleeFail,
+                                   bool fromVideoClose) {
+  game = LobbyModel::Resolve(game);
+  mode = LobbyModel::Resolve(mode);
+  const std::optional<StageLock::StageRef> next = StageLock::NextStage(game, mode, stage);
+  const StageLock::Access access =
+      next ? StageLock::StageAccess(game, next->mode, next->stage) : StageLock::Access::None;
+  if (access == StageLock::Access::NotReached) return false;
+  WindowManager::CloseAllWindow();
+  switch (access) {
+    case StageLock::Access::Open:
+      JoinGame(next->stage, next->mode, game, next->mode == mode && fromVideoClose);
+      break;
+    case StageLock::Access::Locked:
+      if (LobbyModel::inst().GetUnlockState(game) != UnlockState::UNLOCK) {
+        GoToLobby();
+        WindowManager::Open(WindowId::GAME_UNLOCK, nullptr,
+                            {game, Callback([game] { OpenGameMode(game, GameMode::DEF); }), Callback()});
+      } else {
+        const StageLock::StageRef to = *next;
+        OpenGameStage(to.mode, game);
+        WindowManager::Open(WindowId::LB_GAME_MODE_UNLOCK, nullptr,
+                            {game, to.mode, Callback([game, to] {
+                               if (StageLock::IsOpen(game, to.mode, to.stage)) JoinGame(to.stage, to.mode, game, false);
+                             }),
+                             Callback()});
+      }
+      break;
+    case StageLock::Access::None:
+    case StageLock::Access::NotReached:
+      Run(calleeFail);
+      break;
+  }
+  return true;
 }
 
 void LobbyUtils::JoinLastStage(const Callback& calleeFail) {
@@ -378,6 +416,13 @@ void LobbyUtils::Install() {
   };
   FlowHooks::currentGame = [] { return static_cast<int>(GameSltInfo::name); };
   StartupHooks::settleFirstStart = [] { LobbyStart::SettleFirstStart(); };
+  FlowHooks::helpOfCurrentGame = []() -> Callback {
+    const GameKind* kind = FindKind(GameSltInfo::name);
+    if (!kind || !kind->tutorial || kind->games.empty()) return {};
+    const GameName game = kind->games.front().game;
+    const GameKind::Stage t = *kind->tutorial;
+    return [game, t] { JoinGame(t.stage, t.mode, game, false); };
+  };
 }
 
 GotoManager& GotoManager::Inst() {

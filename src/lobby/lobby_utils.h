@@ -36,6 +36,13 @@ class LobbyUtils {
   // stageNum -1, mode DEF and name DEF keep the current selection.
   static void JoinGame(int stageNum, GameMode mode, GameName name, bool fromVideoClose);
   static void JoinNextStage(const Callback& calleeFail, bool fromVideoClose);
+  // The stage after (mode, stage) of `game`, through the locks of the stage grid: every
+  // window goes, then an open stage is joined; one behind a purchase goes through its
+  // unlock (the game's over the lobby, the tier's over that tier's grid, which joins
+  // the stage once bought); after the game's last stage, calleeFail. A stage not
+  // reached yet is not joined: false, and nothing happens.
+  static bool JoinNextOpenStage(GameName game, GameMode mode, int stage, const Callback& calleeFail,
+                                bool fromVideoClose);
   static void JoinLastStage(const Callback& calleeFail);
   // gameLevel is the tier plus one. A first pass of a tier's last stage also shows
   // the all-passed window a second later, unless the player has moved on by then.

@@ -5,6 +5,8 @@
 #include "framework/window/window_extend.h"
 #include "framework/window/window_manager.h"
 #include "lobby/game_slt_info.h"
+#include "lobby/stage_lock.h"
+#include "platform/core/application.h"
 
 namespace game {
 
@@ -34,9 +36,17 @@ void TopBar::OnBackClick() {
   LobbyUtils::OpenGameStage(GameMode::DEF, GameName::DEF);
 }
 
+bool TopBar::CanGoNext() {
+  const auto next = StageLock::NextStage(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num);
+  return !next || StageLock::StageAccess(GameSltInfo::name, next->mode, next->stage) != StageLock::Access::NotReached;
+}
+
 void TopBar::OnNextLevelClick() {
-  WindowManager::CloseAllWindow();
-  LobbyUtils::JoinNextStage(NoNextStage(), false);
+  const double now = platform::Time::unscaledTime();
+  if (lastNextAt_ && now >= *lastNextAt_ && now - *lastNextAt_ < kNextDebounceSec) return;
+  if (!LobbyUtils::JoinNextOpenStage(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num, NoNextStage(), false))
+    return;
+  lastNextAt_ = now;
 }
 
 void TopBar::OnMissionBtnClick() { WindowManager::Open(WindowId::MISSION); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "lobby/lobby_utils.h"
@@ -26,12 +27,25 @@ class TopBar {
   static void OnMenuClick();
   // Every closable window goes before the stage grid of the current game and tier.
   static void OnBackClick();
-  // Every closable window goes, then the next stage; past the last one, the mode list.
+  // Every closable window goes, then the next stage, through the locks of the stage
+  // grid (one behind a purchase goes through its unlock); past the last one, the mode
+  // list. Nothing while the next stage is not reached yet, or within kNextDebounceSec
+  // of the last Next that moved (one tap, one stage, while the next level opens).
   static void OnNextLevelClick();
+  // Whether Next leads anywhere now: false while the stage after the one played is not
+  // reached yet (the bar then shows Next disabled).
+  static bool CanGoNext();
+  static constexpr double kNextDebounceSec = 0.5;
   static void OnMissionBtnClick();
 
   // The one callback for "no next stage", made on first use.
   static const LobbyUtils::Callback& NoNextStage();
+
+  // Forgets the last Next (tests).
+  static void Reset() { lastNextAt_.reset(); }
+
+ private:
+  static inline std::optional<double> lastNextAt_;
 };
 
 }  // namespace game

@@ -10,10 +10,12 @@
 #include "lobby/game_slt_info.h"
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_utils.h"
+#include "lobby/stage_lock.h"
 #include "platform/core/log.h"
 #include "platform/gui/gtextfield.h"
 #include "platform/gui/transition.h"
 #include "progress/char_model.h"
+#include "progress/coin_tips.h"
 #include "progress/mission_manager.h"
 #include "ui/Lobby/finish_views.h"
 
@@ -72,6 +74,8 @@ void GameUnlockWindow::OnInit() {
   if (frmGameUnlock->btnCoinUnlock && frmGameUnlock->btnCoinUnlock->txtCoinCount)
     frmGameUnlock->btnCoinUnlock->txtCoinCount->SetText(std::to_string(unlockCoin));
   if (frmGameUnlock->ctrlFrameState) frmGameUnlock->ctrlFrameState->SetSelectedIndex(FrameState(_gameName));
+  // After the page, whose gear would show it: the note tells the trial is over only when it is.
+  if (frmGameUnlock->txtTrialOver) frmGameUnlock->txtTrialOver->SetVisible(StageLock::TrialUsedUp(_gameName));
 
   theme_.Follow(frmGameUnlock->ctrlTheme);
   OnClick(frmGameUnlock->btnCoinUnlock, [this] { OnCoinUnlockClick(); });
@@ -84,12 +88,16 @@ void GameUnlockWindow::OnCoinUnlockClick() {
   const GameBrief* brief = LobbyModel::inst().GetGameBrief(_gameName);
   if (!brief) return;
   const int price = brief->unlockCoin;
-  if (CharModel::inst().gold < price) return;
+  if (CharModel::inst().gold < price) {
+    CoinTips::NotEnough();
+    return;
+  }
   const GameName game = _gameName;
   const WindowId id = windowId;
   const Callback success = _unlockSuccessCallback;
   const std::string text =
-      TextTool::Format(GameText::COMMON_18(), {std::to_string(price), LobbyUtils::GetGameName(game)});
+      TextTool::Format(GameText::COMMON_18(), {std::to_string(price), LobbyUtils::GetGameName(game)}) + "[br]" +
+      CoinTips::BalanceLine();
   // The answer may come after coins were spent elsewhere or the game was opened by
   // level meanwhile: the balance and the lock are checked again before paying.
   Game::ShowAskWindow(
@@ -100,10 +108,12 @@ void GameUnlockWindow::OnCoinUnlockClick() {
         if (model.GetUnlockState(game) == UnlockState::UNLOCK) return;
         if (profile.gold < price) {
           platform::Log::Warning("GameUnlockWindow: too few coins left to unlock " + GameNameKey(game));
+          CoinTips::NotEnough();
           return;
         }
         profile.UseGold(price);
         model.SaveUnlockState(game, UnlockState::UNLOCK);
+        CoinTips::Spent(price);
         WindowManager::Close(id);
         Run(success);
       },
@@ -173,6 +183,15 @@ void GameModeUnlockWindow::OnInit() {
     frmUnlock->btnFreeUnlock->SetTouchable(page == 2);
   }
 
+  // Too few coins: the player is told so at once, and the window, which would only
+  // flash, goes without showing.
+  if (info && unlocked < info->stageNum && CharModel::inst().gold < info->unlockCoin) {
+    CoinTips::NotEnough();
+    closing_ = true;
+    Close();
+    return;
+  }
+
   if (frmUnlock->t0) frmUnlock->t0->Play();
   theme_.Follow(frmUnlock->ctrlTheme);
   OnClick(frmUnlock->btnCoinUnlock, [this] { OnCoinUnlockClick(); });
@@ -184,17 +203,26 @@ void GameModeUnlockWindow::OnInit() {
 }
 
 void GameModeUnlockWindow::OnCoinUnlockClick() {
-  const LevelInfo* info = LobbyModel::inst().GetLevelInfo(_gameMode, _gameName);
+  LobbyModel& lobby = LobbyModel::inst();
+  const LevelInfo* info = lobby.GetLevelInfo(_gameMode, _gameName);
   if (!info) return;
+  // Nothing left to buy: no question, no price.
+  if (lobby.GetUnlockCount(_gameName, _gameMode) >= info->stageNum) {
+    Run(_unlockCallback);
+    return;
+  }
   const int price = info->unlockCoin;
-  if (CharModel::inst().gold < price) return;
+  if (CharModel::inst().gold < price) {
+    CoinTips::NotEnough();
+    return;
+  }
   const GameName game = _gameName;
   const GameMode mode = _gameMode;
   const Callback unlocked = _unlockCallback;
   // The window closes itself while the question is open: the answer uses only what
   // it captured, and checks the balance and the tier again before paying.
   Game::ShowAskWindow(
-      TextTool::Format(GameText::COMMON_7(), {std::to_string(price)}),
+      TextTool::Format(GameText::COMMON_7(), {std::to_string(price)}) + "[br]" + CoinTips::BalanceLine(),
       [game, mode, price, unlocked] {
         LobbyModel& model = LobbyModel::inst();
         CharModel& profile = CharModel::inst();
@@ -207,10 +235,12 @@ void GameModeUnlockWindow::OnCoinUnlockClick() {
         if (profile.gold < price) {
           platform::Log::Warning("GameModeUnlockWindow: too few coins left to unlock tier " + GameModeKey(mode) +
                                  " of " + GameNameKey(game));
+          CoinTips::NotEnough();
           return;
         }
         profile.UseGold(price);
         model.SaveUnlockCount(game, mode, tier->stageNum, true);
+        CoinTips::Spent(price);
         if (UnlockHooks::modeUnlocked) UnlockHooks::modeUnlocked(game);
         model.waitingToPlayUnlockGame = game;
         model.waitingToPlayUnlockMode = mode;
@@ -350,7 +380,7 @@ void ExtendGameActiveWindow::TryEnterNextLevel() {
     return;
   }
   const auto next = static_cast<GameMode>(static_cast<int>(mode) + 1);
-  if (model.GetUnlockCount(game, next) > 0) {
+  if (StageLock::IsOpen(game, next, 1)) {
     LobbyUtils::JoinGame(1, next, GameName::DEF, false);
     return;
   }

@@ -8,6 +8,7 @@
 #include "lobby/game_slt_info.h"
 #include "platform/core/log.h"
 #include "progress/char_model.h"
+#include "progress/coin_tips.h"
 #include "shell/notification_center.h"
 
 namespace game {
@@ -50,6 +51,7 @@ bool HintButton::TakeCharge() {
   }
   if (model.gold >= kTipCost) {
     model.UseGold(kTipCost);
+    CoinTips::Spent(kTipCost);
     return true;
   }
   platform::Log::Warning("hint given but not paid: no free hint left and " + std::to_string(model.gold) +
@@ -73,14 +75,20 @@ void HintButton::DirectTip(bool forceFree) {
   }
   UpdateState();
   const bool free = _isFree;
-  if (!CanAfford(free) || !invoke) return;
+  if (!invoke) return;
+  if (!CanAfford(free)) {
+    CoinTips::NotEnough();
+    return;
+  }
   std::weak_ptr<HintButton*> self = alive_;
   if (!invoke()) return;
   CharModel& model = CharModel::inst();
-  if (free)
+  if (free) {
     model.CostFreeTipOnce();
-  else
+  } else {
     model.UseGold(kTipCost);
+    CoinTips::Spent(kTipCost);
+  }
   CountCharged();
   if (auto owner = self.lock(); owner && *owner) (*owner)->UpdateState();
 }
@@ -91,7 +99,10 @@ void HintButton::DelayTip(bool forceFree) {
   if (!invoke) return;
   if (!forceFree) {
     UpdateState();
-    if (!CanAfford(_isFree)) return;
+    if (!CanAfford(_isFree)) {
+      CoinTips::NotEnough();
+      return;
+    }
   }
   auto pending = std::make_shared<Pending>();
   pending->forceFree = forceFree;

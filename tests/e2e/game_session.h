@@ -19,6 +19,7 @@
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_utils.h"
 #include "lobby/stage_model.h"
+#include "lobby/top_bar.h"
 #include "platform/gui/groot.h"
 #include "platform/gui/package.h"
 #include "platform/core/world.h"
@@ -70,6 +71,7 @@ class GameSession {
     test_support::ResetWindowLayer();
     game::StartupHooks::Reset();
     game::LobbyUtils::LeaveLevel();
+    game::TopBar::Reset();
     test_support::ResetMetaModels();
   }
 

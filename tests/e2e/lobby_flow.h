@@ -3,6 +3,7 @@
 // stages for it in the shipped catalogue, and taps on the real screen.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "e2e/game_session.h"
@@ -22,6 +23,7 @@
 #include "platform/scene/graphics.h"
 #include "platform/scene/rect_transform.h"
 #include "shell/hub/my_main_all.h"
+#include "shell/hub/my_tip_view.h"
 #include "ui/Lobby/mode_views.h"
 #include "ui/Lobby/stage_views.h"
 
@@ -99,6 +101,24 @@ inline game::UIGameModeRender* ModeRowOf(game::GameModeWindow* w, game::GameMode
     if (row && row->ctrlMode && row->ctrlMode->selectedIndex() == static_cast<int>(mode)) return row;
   }
   return nullptr;
+}
+
+// The row of the open mode list that shows `mode`, or null.
+inline game::UIGameModeRender* ModeRowOf(game::GameMode mode) {
+  return ModeRowOf(dynamic_cast<game::GameModeWindow*>(game::WindowManager::Get(game::WindowId::LB_GAME_MODE)), mode);
+}
+
+// What the shell's toast says now; empty while it is hidden.
+inline std::string ToastText() {
+  game::MyTipView* tip = game::MyTipView::instance();
+  if (!tip || !tip->gameObject()->activeInHierarchy() || !tip->lblText) return {};
+  return tip->lblText->text();
+}
+
+// A view called `name` in an open window, or null.
+inline gui::GObject* ViewIn(game::WindowId id, const std::string& name) {
+  game::WindowExtend* w = game::WindowManager::Get(id);
+  return w ? FindView(w->contentPane(), name) : nullptr;
 }
 
 // The cells of the open stage grid's current page, in stage order.

@@ -123,8 +123,11 @@ class FinishTest : public lobby_test::LobbyTest {
     return Load(cfg);
   }
 
-  // Opens the finish window for FLOW as the play monitor does after a solve.
+  // Opens the finish window for FLOW as the play monitor does after a solve: the
+  // stage counts as passed, one of as many passes of its tier as its number.
   game::FinishWindow* OpenFinish(GameMode mode, int stage, int oldLevel = 1, int oldExp = 0) {
+    game::LobbyModel& model = game::LobbyModel::inst();
+    if (model.GetPassStageNum(GameName::FLOW, mode) < stage) model.SavePassStageNum(GameName::FLOW, mode, stage, true);
     game::GameSltInfo::name = GameName::FLOW;
     game::GameSltInfo::mode = mode;
     game::GameSltInfo::num = stage;

@@ -92,13 +92,14 @@ TEST_F(FinishWindowTest, ALevelUpFillsTheOldRowThenSwitchesAndFillsTheNewOne) {
   EXPECT_DOUBLE_EQ(level->pgbLevel->value(), 30);
   EXPECT_FALSE(level->animating());
 
-  // The reward button hands the level-up's coins to the pay-out window.
+  // The coins came with the pass: the page shows them and offers no claim that would
+  // pay them again.
+  EXPECT_FALSE(level->btnReward->visible());
+  const int gold = profile.gold;
   level->btnReward->FireClick();
   Step(0.1f);
-  auto* payout = dynamic_cast<game::CoinAchieveWindow*>(game::WindowManager::Get(WindowId::COIN_ACHIEVE));
-  ASSERT_NE(payout, nullptr);
-  EXPECT_EQ(payout->requested(), 7);
-  EXPECT_EQ(payout->type(), game::ObtainType::OT_LEVEL_UP);
+  EXPECT_FALSE(game::WindowManager::Opened(WindowId::COIN_ACHIEVE));
+  EXPECT_EQ(profile.gold, gold);
 }
 
 TEST_F(FinishWindowTest, AReplayWithoutNewExperienceLeavesTheBarStill) {
@@ -254,7 +255,9 @@ TEST_F(FinishWindowTest, TheShellOverlayDrivesTheOpenWindowOnly) {
   FinishWindow* w = OpenFinish(GameMode::EASY, 4);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(FinishWindow::_instance, w);
-  EXPECT_FALSE(Content(w)->touchable());
+  // The overlay takes the bottom bar's taps; home and replay take their own.
+  EXPECT_FALSE(Content(w)->frmBottom->touchable());
+  EXPECT_TRUE(Content(w)->touchable());
   EXPECT_EQ(platform::Prefs::GetInt("lastPlayComplete", 0), 1);
   const int chances = game::AdsAll::Instance().interstitialOpportunities();
   FinishOverlay::BtnFinishNext();

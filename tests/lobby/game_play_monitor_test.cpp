@@ -107,14 +107,13 @@ TEST_F(PlayMonitorTest, LeavingBeforeTheSecondIsUpDropsTheFinish) {
 }
 
 // The pieces a kind with its own clock and hint count uses (Sudoku does).
-TEST_F(PlayMonitorTest, APassKeepsTheGivenTimeAndHintsAndPaysLevelUpCoinsOnlyWhenAsked) {
+TEST_F(PlayMonitorTest, APassKeepsTheGivenTimeAndHintsAndPaysTheLevelUpCoins) {
   struct Case {
     int tips;
-    bool levelUpCoins;
-  } cases[] = {{0, true}, {2, false}};
+  } cases[] = {{0}, {2}};
   int stage = 3;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "tips " << c.tips << " coins " << c.levelUpCoins);
+    SCOPED_TRACE(testing::Message() << "tips " << c.tips);
     counts.clear();
     ++stage;
     CharModel& profile = CharModel::inst();
@@ -124,12 +123,12 @@ TEST_F(PlayMonitorTest, APassKeepsTheGivenTimeAndHintsAndPaysLevelUpCoinsOnlyWhe
     profile.exp = 0;
     const int gold = profile.gold;
     ASSERT_TRUE(GamePlayMonitor::IsFirstPass(GameName::FLOW, GameMode::EASY, stage));
-    const auto pass = GamePlayMonitor::RecordPass({GameName::FLOW, GameMode::EASY, stage, 321, c.tips, c.levelUpCoins});
+    const auto pass = GamePlayMonitor::RecordPass({GameName::FLOW, GameMode::EASY, stage, 321, c.tips});
     EXPECT_TRUE(pass.firstPass);
     EXPECT_EQ(pass.oldLevel, 1);
     EXPECT_EQ(pass.oldExp, 0);
     EXPECT_EQ(static_cast<int>(profile.level), 2);
-    EXPECT_EQ(profile.gold - gold, c.levelUpCoins ? 40 : 0);
+    EXPECT_EQ(profile.gold - gold, 40);
     EXPECT_EQ(StageModel::inst().GetRecord(GameName::FLOW, 1, stage)->t, 321);
     EXPECT_FALSE(GamePlayMonitor::IsFirstPass(GameName::FLOW, GameMode::EASY, stage));
     const std::string key = "1_" + std::to_string(stage);

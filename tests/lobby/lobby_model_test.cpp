@@ -157,6 +157,10 @@ TEST_F(LobbyModelTest, TierUnlockCountFollowsPriceAndAllowance) {
       EXPECT_EQ(md, mode);
       mirror.push_back(n);
     };
+    // The read-only form answers the same and writes nothing.
+    EXPECT_EQ(m.UnlockCountOf(GameName::MOONIE, mode), c.expected);
+    EXPECT_TRUE(mirror.empty());
+    EXPECT_EQ(Prefs::HasKey(key), c.stored.has_value());
     EXPECT_EQ(m.GetUnlockCount(GameName::MOONIE, mode), c.expected);
     if (c.mirrored) {
       EXPECT_EQ(mirror, std::vector<int>{c.expected});

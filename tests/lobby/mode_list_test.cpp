@@ -107,6 +107,17 @@ TEST_F(ModeListTest, RowsShowProgressAndLockOfEachTier) {
   }
 }
 
+// A locked game: its EASY tier is on trial and every other tier waits for the game,
+// each row priced with what lifts its lock, the game's price.
+TEST_F(ModeListTest, ALockedGameShowsItsTrialAndLocksItsOtherTiers) {
+  ASSERT_NE(OpenModes(kLocked, GameMode::EASY), nullptr);
+  ASSERT_EQ(ModeList()->numItems(), 2);
+  EXPECT_EQ(PageOf(Row(0)->ctrlLockState), "CanTry");
+  EXPECT_EQ(PageOf(Row(1)->ctrlLockState), "Lock");
+  EXPECT_EQ(Row(0)->txtUnlockCoin->text(), "500");
+  EXPECT_EQ(Row(1)->txtUnlockCoin->text(), "500");
+}
+
 TEST_F(ModeListTest, TierPagesWrapAndAnEmptyControllerIsNoPage) {
   gui::Controller ctrl;
   EXPECT_EQ(game::WrappedPage(&ctrl, 3), -1);  // no pages: no modulo by zero
@@ -142,7 +153,8 @@ TEST_F(ModeListTest, TapPlaysTheClickAndActsAfterTheDelay) {
   const std::vector<TapCase> cases{
       {"easy_of_locked_game", kLocked, 0, WindowId::LB_GAME_STAGE},
       {"normal_of_locked_game", kLocked, 1, WindowId::GAME_UNLOCK},
-      {"trial_tier", kFree, 3, WindowId::LB_GAME_MODE_UNLOCK},
+      // Shown on trial, it opens its grid: the trial stages and the unlock button.
+      {"trial_tier", kFree, 3, WindowId::LB_GAME_STAGE},
       {"locked_tier", kFree, 2, WindowId::LB_GAME_MODE_UNLOCK},
       {"bought_tier", kFree, 4, WindowId::LB_GAME_STAGE},
   };
@@ -177,12 +189,28 @@ TEST_F(ModeListTest, TapPlaysTheClickAndActsAfterTheDelay) {
   }
 }
 
-TEST_F(ModeListTest, GameUnlockedFromTheListOpensTheTappedTier) {
+// Bought from the list, the game goes on with the tapped tier: a priced one asks for
+// its own unlock next.
+TEST_F(ModeListTest, GameUnlockedFromTheListGoesOnWithTheTappedTier) {
   ASSERT_NE(OpenModes(kLocked, GameMode::EASY), nullptr);
   Row(1)->FireClick();
   Step(0.2f);
   ASSERT_EQ(UnlockCalls().size(), 1u);
+  // A success that left the game locked (nothing bought) opens nothing.
   UnlockCalls()[0].onSuccess();
+  Step(0.2f);
+  EXPECT_FALSE(game::WindowManager::Opened(WindowId::LB_GAME_STAGE));
+  // What the game window does on payment, then its callback.
+  model_->SaveUnlockState(kLocked, game::UnlockState::UNLOCK);
+  UnlockCalls()[0].onSuccess();
+  Step(0.2f);
+  ASSERT_EQ(UnlockCalls().size(), 2u);
+  EXPECT_EQ(UnlockCalls()[1].id, WindowId::LB_GAME_MODE_UNLOCK);
+  EXPECT_EQ(UnlockCalls()[1].mode, GameMode::NORMAL);
+  // The tier bought too, its grid opens.
+  model_->SaveUnlockCount(kLocked, GameMode::NORMAL, 10, false);
+  UnlockCalls()[1].onSuccess();
+  Step(1.0f);
   EXPECT_TRUE(game::WindowManager::Opened(WindowId::LB_GAME_STAGE));
   EXPECT_FALSE(game::WindowManager::Opened(WindowId::LB_GAME_MODE));
   EXPECT_EQ(GameSltInfo::mode, GameMode::NORMAL);

@@ -68,7 +68,8 @@ TEST_F(StageGridTest, ShownCellsFollowTheUnlocks) {
     const char* unlockButton;
   };
   const std::vector<Case> cases{
-      {"locked_game_any_count", kLocked, GameMode::NORMAL, 30, 5, "1"},
+      // The trial is EASY's only, as the mode list and Next have it.
+      {"locked_game_other_tier", kLocked, GameMode::NORMAL, 30, 0, "1"},
       {"locked_game_easy", kLocked, GameMode::EASY, -1, 5, "1"},
       {"tier_not_bought", kGame, GameMode::NORMAL, -1, 0, "1"},
       {"trial_stages", kGame, GameMode::NORMAL, 3, 3, "1"},
@@ -82,6 +83,23 @@ TEST_F(StageGridTest, ShownCellsFollowTheUnlocks) {
     EXPECT_EQ(CellCount(), c.cells);
     EXPECT_EQ(PageOf(Page()->ctrlShowUnlock), c.unlockButton);
   }
+}
+
+// Bought, a priced tier opens every stage at once; only a free tier opens one after
+// the other. A tap obeys what the cell shows.
+TEST_F(StageGridTest, ABoughtTierOpensAllItsStages) {
+  model_->SaveUnlockCount(kGame, GameMode::NORMAL, 20, false);
+  Pass(kGame, GameMode::NORMAL, 2);
+  ASSERT_NE(OpenStages(kGame, GameMode::NORMAL), nullptr);
+  ASSERT_EQ(CellCount(), 20);
+  for (int stage = 1; stage <= 20; ++stage) {
+    SCOPED_TRACE(stage);
+    EXPECT_EQ(PageOf(Cell(stage - 1)->ctrlState), stage <= 2 ? "PASS" : "FIRST");
+    EXPECT_TRUE(Cell(stage - 1)->touchable());
+  }
+  Cell(16)->FireClick();
+  Step(0.2f);
+  EXPECT_EQ(GameSltInfo::num, 17);
 }
 
 TEST_F(StageGridTest, UnlockButtonAsksTheRightWindowAndRefreshesAfterIt) {

@@ -144,29 +144,52 @@ TEST_F(TopBarTest, NextGoesOnOrBackToTheModesAfterTheLastStage) {
     const char* label;
     GameMode mode;
     int num;
+    int passed;  // of the tier played
     int joins;
     std::vector<WindowId> windows;
-  } cases[] = {{"inside a tier", GameMode::EASY, 3, 1, {}},
-               {"last of a tier", GameMode::EASY, 10, 1, {}},
-               {"last of the last tier", GameMode::NORMAL, 10, 0, {WindowId::LB_GAME_MODE}}};
+  } cases[] = {{"inside a tier", GameMode::EASY, 3, 3, 1, {}},
+               {"a stage passed before", GameMode::EASY, 3, 8, 1, {}},
+               {"last of a tier", GameMode::EASY, 10, 10, 1, {}},
+               {"last of the last tier", GameMode::NORMAL, 10, 10, 0, {WindowId::LB_GAME_MODE}},
+               {"stage not solved yet", GameMode::EASY, 3, 2, 0, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     opened.clear();
+    TopBar::Reset();
     int joins = 0;
     GameDispatch::Clear();
     GameDispatch::Register(GameName::SUDOKU, [&] { ++joins; });
+    LobbyModel::inst().SavePassStageNum(GameName::SUDOKU, c.mode, c.passed, true);
     Select(GameName::SUDOKU, c.mode, c.num);
     UITopAreaFrame* v = Build();
+    // Next shows whether it leads anywhere; a stage still to solve is not skipped.
+    const bool leads = c.joins > 0 || !c.windows.empty();
+    EXPECT_EQ(v->btnNextLevel->enabled(), leads);
     WindowManager::Open(WindowId::MENU);
-    v->btnNextLevel->FireClick();
-    EXPECT_FALSE(WindowManager::Opened(WindowId::MENU));
+    TopBar::OnNextLevelClick();
+    EXPECT_EQ(WindowManager::Opened(WindowId::MENU), !leads);
     EXPECT_EQ(joins, c.joins);
     EXPECT_EQ(opened, c.windows);
+    EXPECT_EQ(GameSltInfo::num, c.joins ? (c.num % 10) + 1 : c.num);
     bar->Dispose();
     bar.reset();
     WindowManager::CloseAllWindow();
     gui::FlushDisposed();
   }
+}
+
+// One tap, one stage: a second Next while the first one's level opens does nothing.
+TEST_F(TopBarTest, ASecondNextRightAfterTheFirstIsIgnored) {
+  TopBar::Reset();
+  int joins = 0;
+  GameDispatch::Clear();
+  GameDispatch::Register(GameName::SUDOKU, [&] { ++joins; });
+  LobbyModel::inst().SavePassStageNum(GameName::SUDOKU, GameMode::EASY, 8, true);
+  Select(GameName::SUDOKU, GameMode::EASY, 3);
+  TopBar::OnNextLevelClick();
+  TopBar::OnNextLevelClick();
+  EXPECT_EQ(joins, 1);
+  EXPECT_EQ(GameSltInfo::num, 4);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "framework/langue/game_text.h"
+#include "framework/langue/langue_model.h"
 #include "lobby/finish_fixture.h"
 #include "lobby/game_slt_info.h"
+#include "progress/coin_tips.h"
 #include "platform/gui/gtextfield.h"
 #include "ui/Lobby/finish_views.h"
 
@@ -25,7 +27,14 @@ class UnlockWindowTest : public FinishTest {
   void SetUp() override {
     FinishTest::SetUp();
     game::GameSltInfo::name = GameName::FLOW;
+    game::CoinTips::show = [this](const std::string& text, float) { tips.push_back(text); };
+    game::LangueModel::inst().Init();  // the English texts, even when en_US was current already
   }
+  void TearDown() override {
+    game::CoinTips::show = nullptr;
+    FinishTest::TearDown();
+  }
+  std::vector<std::string> tips;  // what the toast was asked to say
   // FLOW locked, priced 300 (free at level 30); NORMAL priced 200 with 3 trial stages.
   game::LobbyModel& LoadLocked() {
     auto& model = LoadFlow(10, 200, 3, 300, 30);
@@ -83,8 +92,13 @@ TEST_F(UnlockWindowTest, PayingExactlyThePriceUnlocksAndCallsBackAfterTheClose) 
   ASSERT_NE(w, nullptr);
   w->frmGameUnlock->btnCoinUnlock->FireClick();
   EXPECT_EQ(game::CharModel::inst().gold, 300);  // nothing is spent before the answer
+  // The question carries the balance; the toast tells what was taken.
+  auto* ask = Get<game::AskWindow>(WindowId::ASK);
+  ASSERT_NE(ask, nullptr);
+  EXPECT_NE(ask->ubbContent.find("[br]You have 300 coins"), std::string::npos) << ask->ubbContent;
   Answer(true);
   EXPECT_EQ(game::CharModel::inst().gold, 0);
+  EXPECT_EQ(tips, std::vector<std::string>{"Spent 300 coins, 0 left"});
   EXPECT_EQ(game::LobbyModel::inst().GetUnlockState(GameName::FLOW), UnlockState::UNLOCK);
   EXPECT_EQ(succeeded, 1);
   EXPECT_TRUE(closedFirst);
@@ -116,6 +130,7 @@ TEST_F(UnlockWindowTest, TooFewCoinsAsksNothingAndTryAndCloseRunTheirCallbacks) 
   ASSERT_NE(w, nullptr);
   w->OnCoinUnlockClick();
   EXPECT_FALSE(Asking());
+  EXPECT_EQ(tips, std::vector<std::string>{"Not enough coins\nYou have 299 coins"});
 
   w->frmGameUnlock->btnTry->FireClick();
   EXPECT_EQ(succeeded, 1);
@@ -203,7 +218,7 @@ TEST_F(UnlockWindowTest, TheTierUnlockPageFollowsTheCountAndTheModeList) {
     SCOPED_TRACE(c.name);
     auto& model = LoadLocked();
     if (c.stored >= 0) model.SaveUnlockCount(GameName::FLOW, GameMode::NORMAL, c.stored, false);
-    game::CharModel::inst().gold = 0;  // no question: only the page is looked at
+    game::CharModel::inst().gold = 200;
     if (c.modeListOpen) WindowManager::Open(WindowId::LB_GAME_MODE);
     OpenModeUnlock();
     auto* w = Get<GameModeUnlockWindow>(WindowId::LB_GAME_MODE_UNLOCK);
@@ -213,6 +228,40 @@ TEST_F(UnlockWindowTest, TheTierUnlockPageFollowsTheCountAndTheModeList) {
     EXPECT_EQ(w->frmUnlock->btnCoinUnlock->txtCoinCount->text(), "200");
     Step(0.5f);
     EXPECT_FALSE(IsOpen(WindowId::LB_GAME_MODE_UNLOCK));
+    WindowManager::CloseAllWindow();
+    game::LobbyModel::ResetInstance();
+    platform::Prefs::DeleteAll();
+  }
+}
+
+// Too few coins for a tier: the player is told so and the window, which would only
+// flash, is not shown; nothing is asked or spent.
+TEST_F(UnlockWindowTest, TooFewCoinsForATierSaySoAndShowNoWindow) {
+  auto& model = LoadLocked();
+  model.SaveUnlockState(GameName::FLOW, UnlockState::UNLOCK);
+  game::CharModel::inst().gold = 199;
+  int unlocked = 0;
+  OpenModeUnlock([&] { ++unlocked; });
+  Step(0.05f);
+  EXPECT_FALSE(IsOpen(WindowId::LB_GAME_MODE_UNLOCK));
+  EXPECT_FALSE(Asking());
+  EXPECT_EQ(unlocked, 0);
+  EXPECT_EQ(game::CharModel::inst().gold, 199);
+  EXPECT_EQ(tips, std::vector<std::string>{"Not enough coins\nYou have 199 coins"});
+}
+
+// "Trial stages used up" says what is true: shown once the trial's stages are all
+// passed, not because the window was opened from the game's own screens.
+TEST_F(UnlockWindowTest, TheTrialIsSaidToBeOverOnlyOnceItsStagesArePassed) {
+  for (int passed : {1, 4, 5}) {
+    SCOPED_TRACE(passed);
+    auto& model = LoadLocked();
+    model.SavePassStageNum(GameName::FLOW, GameMode::EASY, passed, true);
+    WindowManager::Open(WindowId::LB_GAME_STAGE);
+    GameUnlockWindow* w = OpenGameUnlock();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->frmGameUnlock->ctrlFrameState->selectedIndex(), 1);
+    EXPECT_EQ(w->frmGameUnlock->txtTrialOver->visible(), passed >= 5);
     WindowManager::CloseAllWindow();
     game::LobbyModel::ResetInstance();
     platform::Prefs::DeleteAll();
@@ -254,7 +303,7 @@ TEST_F(UnlockWindowTest, LeavingTheExtensionOfferGoesOnOrThroughTheNextTiersUnlo
     model.SavePassStageNum(GameName::FLOW, GameMode::EASY, c.passedEasy, true);
     game::GameSltInfo::mode = GameMode::EASY;
     game::GameSltInfo::num = c.passedEasy;
-    game::CharModel::inst().gold = 0;
+    game::CharModel::inst().gold = 200;
     starts.clear();
     WindowManager::Open(WindowId::LB_EXTEND_GAME_ACTIVE, nullptr, {GameName::SUDOKU, true});
     auto* w = Get<game::ExtendGameActiveWindow>(WindowId::LB_EXTEND_GAME_ACTIVE);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "coin_fixture.h"
+#include "progress/coin_tips.h"
 #include "framework/langue/game_text.h"
 #include "framework/window/confirm_window.h"
 #include "lobby/game_slt_info.h"
@@ -48,6 +49,11 @@ class HintTest : public CoinTest {
     game::HintButton::countMission = [this](MissionCheckType t, int n, GameName g, const std::string& key) {
       missions.push_back({t, n, g, key});
     };
+    game::CoinTips::show = [this](const std::string& text, float) { tips.push_back(text); };
+  }
+  void TearDown() override {
+    game::CoinTips::show = nullptr;
+    CoinTest::TearDown();
   }
 
   // A button on the stage, wired for `form`.
@@ -83,6 +89,7 @@ class HintTest : public CoinTest {
   bool holdCompletions = false;
   std::vector<std::function<void()>> held;
   std::vector<MissionCount> missions;
+  std::vector<std::string> tips;  // what the toast was asked to say
 
  private:
   std::shared_ptr<UIAdGameTipsCom> button_;
@@ -107,7 +114,10 @@ TEST_P(HintFormTest, ThreeFreeHintsThenFiftyCoinsEach) {
     EXPECT_EQ(Profile().gold, expected[i].gold);
     EXPECT_EQ(Page(), expected[i].page);
   }
-  // The sixth press found 20 coins: no hint was asked for, nothing counted.
+  // Each paid hint told what it took; the sixth press found 20 coins: no hint was
+  // asked for, nothing counted, and the player was told why.
+  EXPECT_EQ(tips, (std::vector<std::string>{"Spent 50 coins, 70 left", "Spent 50 coins, 20 left",
+                                            "Not enough coins\nYou have 20 coins"}));
   EXPECT_EQ(asked, 5);
   EXPECT_EQ(TipsCounted(), 5);
   ASSERT_EQ(missions.size(), 5u);
@@ -149,6 +159,7 @@ TEST_P(HintFormTest, FortyNineCoinsGiveNoPaidHint) {
   EXPECT_EQ(Page(), 0);
   button->FireClick();
   EXPECT_EQ(asked, 0);
+  EXPECT_EQ(tips, std::vector<std::string>{"Not enough coins\nYou have 49 coins"});
   EXPECT_EQ(Profile().gold, 49);
   EXPECT_EQ(TipsCounted(), 0);
   EXPECT_TRUE(missions.empty());

@@ -21,6 +21,9 @@ struct FlowHooks {
   static inline std::function<int()> currentGame;
   // Flips the stored notification switch and sends NOTIFICATION_SWITCH.
   static inline std::function<void()> switchNotification;
+  // What the pause menu's Help does for the game being played (its kind's tutorial);
+  // empty when the kind teaches nothing.
+  static inline std::function<std::function<void()>()> helpOfCurrentGame;
 
   static void GoToLobby() {
     if (Ready(goToLobby, "goToLobby (lobby navigation)")) goToLobby();
@@ -33,6 +36,10 @@ struct FlowHooks {
   }
   // 0 (no game) when unset: nothing is being played before the lobby layer exists.
   static int CurrentGame() { return currentGame ? currentGame() : 0; }
+  // Empty when unset: without the lobby layer nothing is being played.
+  static std::function<void()> HelpOfCurrentGame() {
+    return helpOfCurrentGame ? helpOfCurrentGame() : std::function<void()>();
+  }
   static void SwitchNotification() {
     if (Ready(switchNotification, "switchNotification (notification center)")) switchNotification();
   }
@@ -44,6 +51,7 @@ struct FlowHooks {
     openGameStage = nullptr;
     currentGame = nullptr;
     switchNotification = nullptr;
+    helpOfCurrentGame = nullptr;
   }
 
  private:

@@ -43,6 +43,7 @@ void MenuWindow::OnInit() {
   bind(frmMenu->btnResume, closeMenu);
   if (frmMenu->frmBg && frmMenu->frmBg->btnClose) frmMenu->frmBg->btnClose->onClick.Add(closeMenu);
   bind(frmMenu->btnSound, [] { SoundTool::inst().SwitchMute(); });
+  ShowHelp(FlowHooks::HelpOfCurrentGame());
   // The sweep disposes this window too: the handlers touch nothing of it afterwards.
   bind(frmMenu->btnLevelSelect, [] {
     WindowManager::CloseAllWindow();
@@ -56,6 +57,24 @@ void MenuWindow::OnInit() {
 
   announced_ = true;
   Message::Send(MsgType::MENU_OPEN);
+}
+
+void MenuWindow::ShowHelp(std::function<void()> help) {
+  UIBtnMenuSelect* btn = frmMenu->btnHelp;
+  if (!btn) return;
+  if (help) {
+    // Like level select and home: every window goes, then the kind's tutorial.
+    btn->onClick.Add([help = std::move(help)] {
+      WindowManager::CloseAllWindow();
+      help();
+    });
+    return;
+  }
+  // Nothing to teach: no Help, and the rows below it close the gap.
+  const float gap = frmMenu->btnSound ? frmMenu->btnSound->y() - btn->y() : 0.0f;
+  btn->SetVisible(false);
+  for (UIBtnMenuSelect* below : {frmMenu->btnSound, frmMenu->btnLevelSelect, frmMenu->btnHome})
+    if (below) below->SetY(below->y() - gap);
 }
 
 void MenuWindow::RefreshMuteIcons() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "framework/core/listener_identity.h"
@@ -30,6 +31,8 @@ class MenuWindow : public WindowExtend {
   void HandleDispose() override;
 
  private:
+  // Help plays the tutorial of the game's kind; without one it is not shown.
+  void ShowHelp(std::function<void()> help);
   void RefreshMuteIcons();
   void ApplyColor(const std::string& page);
   ListenerToken muteToken_ = 0;

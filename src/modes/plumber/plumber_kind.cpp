@@ -13,7 +13,9 @@ void RegisterPlumberKind() {
                   // Answers that do not fit the board are already dropped by the loader.
                   return loaded.levelData && loaded.answerData;
                 },
-                [] { PlumberBinder::DeclareBindings(); }});
+                [] { PlumberBinder::DeclareBindings(); },
+                // The guide's level.
+                GameKind::Stage{GameMode::EASY, 1}});
 }
 
 }  // namespace game::plumber

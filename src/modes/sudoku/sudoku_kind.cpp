@@ -14,7 +14,9 @@ void RegisterSudokuKind() {
                 [] {
                   SudokuBinder::DeclareAll();
                   DeclareTipViewBindings();
-                }});
+                },
+                // The first stage runs the step-by-step tutorial.
+                GameKind::Stage{GameMode::EASY, 1}});
 }
 
 }  // namespace game::sudoku

@@ -395,10 +395,9 @@ void SudokuWindow::Finish() {
     const LevelInfo* info = LobbyModel::inst().GetLevelInfo(mode, game);
     if (info && _stage == info->stageNum) Message::Send(MsgType::MODE_CLEAR);
   }
-  // The record keeps the board's clock and the hints of a continued game; Sudoku
-  // pays no level-up coins.
-  const GamePlayMonitor::PassResult pass = GamePlayMonitor::RecordPass(
-      {game, mode, _stage, static_cast<int>(clock_.seconds()), _useTipsCnt, false});
+  // The record keeps the board's clock and the hints of a continued game.
+  const GamePlayMonitor::PassResult pass =
+      GamePlayMonitor::RecordPass({game, mode, _stage, static_cast<int>(clock_.seconds()), _useTipsCnt});
   const int oldLevel = pass.oldLevel, oldExp = pass.oldExp;
   const int level = _level, stage = _stage;
   const int seconds = static_cast<int>(clock_.seconds());

@@ -134,7 +134,8 @@ class UIFinishLevelFrame : public gui::GComponent {
 
   // Shows the old level and experience, then animates to the new ones (see AddExpPlan).
   void ShowAddExpEffect(const ExpChange& change);
-  // btnReward: hands the coins of the level-up shown to onReward.
+  // btnReward: hands the coins of the level-up shown to onReward. The finish page
+  // keeps the button hidden and sets no onReward: the coins come with the pass.
   void OnRewardClick();
 
   std::function<void(int coins)> onReward;

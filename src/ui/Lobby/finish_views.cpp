@@ -61,6 +61,7 @@ const ViewBindings<UIGameUnlockFrame>& UIGameUnlockFrame::Bindings() {
                             .Child(&UIGameUnlockFrame::imgGame, "imgGame")
                             .Child(&UIGameUnlockFrame::txtGameName, "txtGameName")
                             .Child(&UIGameUnlockFrame::txtUnlockLevel, "txtUnlockLevel")
+                            .Child(&UIGameUnlockFrame::txtTrialOver, "txtTrialOver")
                             .Child(&UIGameUnlockFrame::btnCoinUnlock, "btnCoinUnlock")
                             .Child(&UIGameUnlockFrame::btnFreeUnlock, "btnFreeUnlock")
                             .Child(&UIGameUnlockFrame::btnTry, "btnTry")

@@ -85,6 +85,8 @@ class UIGameUnlockFrame : public gui::GComponent {
   gui::GComponent* imgGame = nullptr;
   gui::GTextField* txtGameName = nullptr;
   gui::GTextField* txtUnlockLevel = nullptr;
+  // The note that the trial is over; the window shows it only when it is.
+  gui::GTextField* txtTrialOver = nullptr;
   UIUnlockBtn* btnCoinUnlock = nullptr;
   UIUnlockBtn* btnFreeUnlock = nullptr;
   UIBtnCommon* btnTry = nullptr;

@@ -10,6 +10,7 @@
 #include "lobby/game_slt_info.h"
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_utils.h"
+#include "lobby/stage_lock.h"
 #include "lobby/stage_model.h"
 #include "platform/gui/controller.h"
 #include "platform/gui/gimage.h"
@@ -86,7 +87,7 @@ void UIStageRender::InitStage(GameMode mode, int stage) {
 void UIStageRender::UpdateState() {
   const GameName game = GameSltInfo::name;
   const int colours = ctrlColor ? ctrlColor->pageCount() : 0;
-  if (!LobbyUtils::IsStageAvailable(game, _mode, _stage)) {
+  if (!StageLock::IsOpen(game, _mode, _stage)) {
     SelectIndex(ctrlState, static_cast<int>(_stage % 10 == 0 ? StageState::ADD_BRAIN : StageState::LOCK));
     SelectIndex(ctrlColor, colours - 2);
     SetTouchable(false);
@@ -105,6 +106,11 @@ void UIStageRender::UpdateState() {
 
 void UIStageRender::OnStageClick() {
   if (_mode != GameSltInfo::mode || joinTimer_) return;
+  // What the cell shows is what the tap obeys: the lock may have changed since it was drawn.
+  if (!StageLock::IsOpen(GameSltInfo::name, _mode, _stage)) {
+    UpdateState();
+    return;
+  }
   SoundTool::inst().PlaySoundEffect(sound_paths::kButtonClick);
   std::weak_ptr<gui::GObject> weak = weak_from_this();
   joinTimer_ = TimeManager::Add(
@@ -163,10 +169,7 @@ void UIStageListRender::RefreshView() {
   const GameName game = GameSltInfo::name;
   const LevelInfo* info = model.GetLevelInfo(_mode, game);
   const int stageNum = info ? info->stageNum : 0;
-  int shown = model.GetUnlockState(game) == UnlockState::UNLOCK ? model.GetUnlockCount(game, _mode)
-                                                                 : GameUnlockDefine::GAME_FREE_UNLOCK_LEVEL_COUNT;
-  // Never cells for stages the tier does not have.
-  shown = std::clamp(shown, 0, stageNum);
+  const int shown = StageLock::EnterableStages(game, _mode);
   if (lstStage) lstStage->SetNumItems(shown);
   SelectIndex(ctrlShowUnlock, shown < stageNum ? 1 : 0);
 }

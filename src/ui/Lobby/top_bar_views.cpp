@@ -44,6 +44,8 @@ void UITopAreaFrame::ConstructFromXML(const pugi::xml_node& xml) {
 void UITopAreaFrame::OnAddedToStage() {
   if (imgBangs) imgBangs->SetHeight(TopBar::BangsHeight());
   if (txtLevel) txtLevel->SetText(TopBar::LevelText());
+  // Next shows whether it leads anywhere: not past a stage that is still to be solved.
+  if (btnNextLevel) btnNextLevel->SetEnabled(TopBar::CanGoNext());
   RefreshMission();
 }
 

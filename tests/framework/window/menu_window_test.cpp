@@ -66,12 +66,35 @@ TEST_F(MenuTest, AnnouncesItsOpenOnceBuiltAndItsCloseHoweverItCloses) {
   }
 }
 
-TEST_F(MenuTest, HelpDoesNothing) {
+// Help plays the tutorial of the game's kind, after every window went, like level
+// select and home; a kind that teaches nothing gets no Help, and no gap for it.
+TEST_F(MenuTest, HelpPlaysTheKindsTutorialOrIsNotShown) {
+  int helped = 0;
+  bool windowsLeft = true;
+  FlowHooks::helpOfCurrentGame = [&]() -> std::function<void()> {
+    return [&] {
+      windowsLeft = WindowManager::HasWindowOpened();
+      ++helped;
+    };
+  };
   UIMenuFrame* menu = OpenMenu();
   ASSERT_NE(menu, nullptr);
+  const float helpY = menu->btnHelp->y(), soundY = menu->btnSound->y();
+  EXPECT_TRUE(menu->btnHelp->visible());
   menu->btnHelp->FireClick();
+  EXPECT_EQ(helped, 1);
+  EXPECT_FALSE(windowsLeft);
+  EXPECT_EQ(closes, 1);
+
+  FlowHooks::helpOfCurrentGame = [] { return std::function<void()>(); };
+  menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->btnHelp->visible());
+  EXPECT_FLOAT_EQ(menu->btnSound->y(), helpY);
+  EXPECT_FLOAT_EQ(menu->btnLevelSelect->y(), soundY);
+  menu->btnHelp->FireClick();
+  EXPECT_EQ(helped, 1);
   EXPECT_TRUE(WindowManager::Opened(WindowId::MENU));
-  EXPECT_EQ(closes, 0);
 }
 
 TEST_F(MenuTest, SoundButtonSwapsTheTwoIconsAtOnce) {
