@@ -144,7 +144,8 @@ void LobbyUtils::JoinGame(int stageNum, GameMode mode, GameName name, bool fromV
   ResetRouletteTryCount();
   SaveLastPlayGame(GameSltInfo::num, GameSltInfo::mode, GameSltInfo::name);
   SaveLastEnterGame(GameSltInfo::mode, GameSltInfo::name);
-  GameManager::inst().ChangeGame(GameSltInfo::name, fromVideoClose);
+  // Not entered (its package is damaged): the lobby stays as it is, under the message.
+  if (!GameManager::inst().ChangeGame(GameSltInfo::name, fromVideoClose)) return;
   CloseAllWindowInLobby();
   Message::Send(MsgType::HIDE_GAME_THEME_EFFECT);
 }

@@ -71,6 +71,7 @@ namespace game {
   X(COMMON_21, "我") \
   X(COMMON_22, "脑力") \
   X(COMMON_23, "{0}倍") \
+  X(COMMON_24, "{0}的游戏文件已损坏，无法打开。") \
   /* OneLine texts */ \
   X(ONE_LINE_1, "LEVEL {0}") \
   X(ONE_LINE_3, "{0}-{1}") \
