@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,16 @@ class DamagedResources {
     platform::Resources::Instance().SetRoots(platform::Resources::DefaultRoots());
     std::error_code ec;
     fs::remove_all(dir_, ec);
+  }
+  // Replaces the first `from` in the file by `to`.
+  void Edit(const std::string& relative, const std::string& from, const std::string& to) {
+    const fs::path file = dir_ / relative;
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
   }
   // Cuts the file to its first third, as an interrupted copy leaves it.
   void Truncate(const std::string& relative) {
@@ -104,10 +115,34 @@ TEST(DamagedPackagesTest, AKindWhosePackageIsCutShortIsNotEnteredAndThePlayerSta
   EXPECT_FALSE(game.driver().app().quitting());
 }
 
+// Bad values inside a package that loads, and a picture cut short: the lobby still
+// shows, and each fault is one Warning naming where it is.
+TEST(DamagedPackagesTest, BadAttributeValuesAndACutPictureInTheLobbyAreNamedAndTheLobbyShows) {
+  DamagedResources res;
+  ASSERT_NO_FATAL_FAILURE(res.Edit("Ui/Lobby.xml", R"(<text name="lblLv" xy="0,6" size="64,56" align="center" valign="middle" fontSize="24")",
+                                   R"(<text name="lblLv" xy="1e39,-nan" size="64,56" align="center" valign="middle" fontSize="-5")"));
+  res.Truncate("Ui/Lobby/balloon.svg");
+  e2e::GameSession game;
+  res.Use();
+  platform::LogCapture log;
+  ASSERT_TRUE(game.BootToLobby());
+  EXPECT_TRUE(WindowManager::Opened(WindowId::LOBBY));
+  for (const char* line : {R"(UIPackage Lobby: item "LevelCom", object "LevelCom/lblLv": xy="1e39,-nan")",
+                           R"(UIPackage Lobby: item "LevelCom", object "LevelCom/lblLv": fontSize="-5")",
+                           R"(UIPackage Lobby: item "balloon": src="Ui/Lobby/balloon")"})
+    EXPECT_TRUE(log.Contains(line, platform::LogLevel::Warning)) << line;
+  EXPECT_TRUE(log.Contains("LoadError：Ui/Lobby/balloon", platform::LogLevel::Error));
+  auto shot = game.driver().Capture();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_GT(LitShare(*shot, 60), 0.5);
+}
+
 struct CorePackage {
   const char* file;
   bool remove;  // else cut short
 };
+
+void PrintTo(const CorePackage& c, std::ostream* os) { *os << c.file << (c.remove ? " removed" : " cut"); }
 
 class CorePackageTest : public ::testing::TestWithParam<CorePackage> {};
 

@@ -768,8 +768,8 @@ std::shared_ptr<gfx::Sprite> UIPackage::GetSprite(PackageItem& item) {
   if (item.type != PackageItem::Type::Image || item.shape || item.src.empty()) return nullptr;
   auto s = gfx::LoadSprite(item.src);
   if (!s) {
-    Log::Warning("UIPackage " + item.packageName + ": image \"" + item.name + "\" could not load \"" + item.src +
-                 "\"");
+    Log::Warning("UIPackage " + item.packageName + ": item \"" + item.name + "\": src=\"" + item.src +
+                 "\" could not be loaded; the image is drawn empty");
     return nullptr;
   }
   if (!item.border.empty()) {

@@ -182,6 +182,8 @@ const std::string kIcon =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48"><rect x="0" y="0" width="48" height="24" fill="#ff0000"/>)"
     R"(<rect x="0" y="24" width="48" height="24" fill="#0000ff"/></svg>)";
 
+void PrintTo(const BrokenPicture& c, std::ostream* os) { *os << c.file; }
+
 class BrokenPictureTest : public ImageAssetsTest, public ::testing::WithParamInterface<BrokenPicture> {};
 
 TEST_P(BrokenPictureTest, IsOneLoadErrorAndNoPicture) {
