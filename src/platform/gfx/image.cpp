@@ -156,6 +156,27 @@ std::optional<double> SvgLength(std::string_view t) {
   return v;
 }
 
+// "minX minY width height": four numbers (a sign allowed) between spaces or commas.
+bool SvgViewBox(std::string_view t) {
+  int numbers = 0;
+  size_t i = 0;
+  while (i < t.size()) {
+    if (t[i] == ' ' || t[i] == ',' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r') {
+      ++i;
+      continue;
+    }
+    size_t end = t.find_first_of(" ,\t\n\r", i);
+    if (end == std::string_view::npos) end = t.size();
+    std::string_view number = t.substr(i, end - i);
+    if (number.starts_with('-')) number.remove_prefix(1);
+    const bool unitless = !number.empty() && ((number.back() >= '0' && number.back() <= '9') || number.back() == '.');
+    if (!unitless || number[0] == '+' || !SvgLength(number)) return false;
+    ++numbers;
+    i = end;
+  }
+  return numbers == 4;
+}
+
 // SDL_image's SVG reader leaks what it parsed when the picture has no size, and it
 // reads a cut-off file as far as it goes. So the file is checked here first (whole XML,
 // an <svg> root, every <svg> size positive and in range), and SDL_image is handed our
@@ -178,11 +199,25 @@ std::optional<std::string> CheckedSvg(std::span<const uint8_t> bytes, std::strin
       SetError(error, std::string("SVG root has no ") + side);
       return std::nullopt;
     }
+  // SDL_image ends a tag at the first '>', inside a quoted value too: what follows
+  // would be read as other elements than the ones checked here.
+  for (pugi::xpath_node n : doc.select_nodes("//*"))
+    for (pugi::xml_attribute a : n.node().attributes())
+      if (std::strchr(a.value(), '>')) {
+        SetError(error, std::string("SVG attribute ") + a.name() + " holds a '>'");
+        return std::nullopt;
+      }
   // Each <svg> element sets the picture's size again, in document order.
   double size[2] = {0, 0};
   for (pugi::xpath_node n : doc.select_nodes("//svg")) {
     for (pugi::xml_attribute a : n.node().attributes()) {  // a repeated attribute: the last one counts
       const std::string_view side = a.name();
+      // SDL_image stops reading an <svg> element's attributes at a viewBox of fewer
+      // than four numbers, so a size written after it would be lost.
+      if (side == "viewBox" && !SvgViewBox(a.value())) {
+        SetError(error, std::string("SVG viewBox \"") + a.value() + "\" is not four numbers");
+        return std::nullopt;
+      }
       if (side != "width" && side != "height") continue;
       const int i = side == "width" ? 0 : 1;
       std::optional<double> v = SvgLength(a.value());

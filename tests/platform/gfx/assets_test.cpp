@@ -214,6 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenPicture{"svg_inner_zero", "inner.svg",
                                     R"(<svg width="10" height="10"><svg width="0" height="0"/></svg>)"},
                       BrokenPicture{"not_svg_root", "html.svg", "<html><body/></html>"},
+                      // SDL_image stops at the short viewBox and never reads the height.
+                      // A '>' in a value ends the tag for SDL_image, and the height after it is lost.
+                      BrokenPicture{"gt_in_value", "gt.svg", R"(<svg width="10" id="a>b" height="10"/>)"},
+                      BrokenPicture{"short_viewbox", "vbox.svg", R"(<svg width="10" viewBox="3" height="10"/>)"},
                       BrokenPicture{"garbage_png", "junk.png", "definitely not a png"},
                       BrokenPicture{"truncated_png", "cut.png", ValidPng().substr(0, 40)},
                       BrokenPicture{"sizeless_svg_in_png", "svgpng.png", R"(<svg><g/></svg>)"}),
