@@ -234,5 +234,20 @@ TEST_F(ImageAssetsTest, SvgSizeUnitsAndCommentsReadAsSdlImageDrawsThem) {
   EXPECT_EQ(image->At(12, 8), kRed);
 }
 
+// The checks above refuse what SDL_image cannot read safely; every picture we ship passes them.
+TEST(ShippedPicturesTest, EveryPictureUnderResDecodes) {
+  int seen = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(PC_RES_DIR)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".svg" && ext != ".png") continue;
+    ++seen;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    EXPECT_NE(Image::Decode(bytes, ext, &error), nullptr) << entry.path() << ": " << error;
+  }
+  EXPECT_GT(seen, 0);
+}
+
 }  // namespace
 }  // namespace gfx
