@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev libcurl4-openssl-dev googletest libgtest-dev
-  libbenchmark-dev fonts-dejavu-core clang libclang-rt-14-dev libimgui-dev)
+  libbenchmark-dev fonts-dejavu-core fonts-droid-fallback clang libclang-rt-14-dev libimgui-dev)
 
 ensure_packages() {
   local missing=()
@@ -50,6 +50,8 @@ case "$cmd" in
   test)
     configure_build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPC_SANITIZE=ON -DPC_BENCH=OFF
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    # Leaks inside system libraries (desktop bus, X11, GL and SDL's drivers) are not ours.
+    export LSAN_OPTIONS=suppressions=$(pwd)/tools/lsan.supp
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     set +e
     ctest --test-dir build-test --output-on-failure -j "$JOBS" | tee build-test/ctest.log

@@ -28,6 +28,8 @@ int RunGame(const app::Options& o) {
   eo.seed = o.seed;
   auto application = platform::StartEngine(eo);
   if (!application) return 1;
+  // After the engine: ours replace the handlers SDL installs while it starts.
+  platform::Application::QuitOnSignals();
   app::RegisterGame();
   app::RegisterScenes(application->world());
   app::Options first = o;
@@ -73,13 +75,15 @@ int RunGame(const app::Options& o) {
     }
     int64_t frames = o.frames.value_or(o.headless || !o.script.empty() ? 1 : -1);
     if (frames >= 0) {
-      driver.Step(static_cast<int>(std::max<int64_t>(0, frames - 1)));
+      // A signal or the window's close request ends the run early, as a normal quit.
+      for (int64_t i = 1; i < frames && !application->quitting(); ++i) driver.Step();
     } else {
       application->Run();
     }
-    if (!o.screenshot.empty() && !driver.Screenshot(o.screenshot)) status = 1;
+    if (!o.screenshot.empty() && !application->quitting() && !driver.Screenshot(o.screenshot)) status = 1;
   }
   application->Shutdown();
+  if (status == 0) status = application->exitCode();
   application.reset();
   platform::StopEngine();
   return status;

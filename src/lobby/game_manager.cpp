@@ -1,6 +1,11 @@
 #include "lobby/game_manager.h"
 
 #include "framework/core/message.h"
+#include "framework/core/text_tool.h"
+#include "framework/langue/game_text.h"
+#include "framework/window/game.h"
+#include "framework/window/ui_tool.h"
+#include "lobby/game_kind.h"
 #include "framework/time/time_manager.h"
 #include "framework/window/window_id.h"
 #include "framework/window/window_manager.h"
@@ -37,6 +42,17 @@ bool GameDispatch::Start(GameName game) {
   if (it == table().end()) {
     Log::Warning("GameDispatch: no puzzle kind registered for game " + GameNameKey(game) + "; nothing started");
     return false;
+  }
+  // A kind whose package does not load is not entered: its windows could not be shown.
+  if (const GameKind* kind = FindKind(game); kind && !kind->package.empty() && !UITool::IsLoaded(kind->package)) {
+    bool loaded = false;
+    UITool::LoadUIPackage(kind->package, [&loaded] { loaded = true; }, true);  // its own Error line when not
+    if (!loaded) {
+      Log::Info("GameDispatch: " + GameNameKey(game) + " not entered: its UI package \"" + kind->package +
+                "\" did not load");
+      Game::ShowConfirmWindow(TextTool::Format(GameText::COMMON_27(), {LobbyUtils::GetGameName(game)}), nullptr);
+      return false;
+    }
   }
   // A copy: the entry may register or unregister games while it runs.
   Entry entry = it->second;
@@ -108,10 +124,10 @@ GameManager::GameManager() { Message::AddListener(MsgType::ENTER_GAME, this, &Ga
 
 GameManager::~GameManager() { Message::RemoveListener(MsgType::ENTER_GAME, this, &GameManager::OnEnterGame); }
 
-void GameManager::ChangeGame(GameName gameName, bool fromVideoClose) {
+bool GameManager::ChangeGame(GameName gameName, bool fromVideoClose) {
   Log::Info("GameManager: change game " + GameNameKey(gameName));
   _fromVideoClose = fromVideoClose;
-  GameDispatch::Start(gameName);
+  return GameDispatch::Start(gameName);
 }
 
 void GameManager::OnEnterGame(const std::any&) {

@@ -22,7 +22,9 @@ class GameDispatch {
   static bool Register(GameName game, Entry entry);
   static void Unregister(GameName game);
   static bool IsRegistered(GameName game);
-  // Runs the entry of `game`; false (after a Warning) when there is none.
+  // Runs the entry of `game`; false (after a Warning) when there is none, and false
+  // when the UI package of the game's kind does not load (the player is told in the
+  // common message box and stays where they were).
   static bool Start(GameName game);
   static void Clear();  // tests
 
@@ -82,8 +84,8 @@ class GameManager {
   ~GameManager();
 
   // Starts the game's registered entry (GameSltInfo is already set). Unnamed values
-  // and DEF have no entry and do nothing.
-  void ChangeGame(GameName gameName, bool fromVideoClose);
+  // and DEF have no entry and do nothing. False when nothing was started.
+  bool ChangeGame(GameName gameName, bool fromVideoClose);
   // ENTER_GAME: offers the seven-day reward unless this is the very first level.
   void OnEnterGame(const std::any& obj);
   // Sends AD_VIDEO_STATE_CHANGE. No caller yet.

@@ -154,13 +154,15 @@ void LobbyUtils::JoinGame(int stageNum, GameMode mode, GameName name, bool fromV
   SaveLastPlayGame(GameSltInfo::num, GameSltInfo::mode, GameSltInfo::name);
   SaveLastEnterGame(GameSltInfo::mode, GameSltInfo::name);
   const int refused = GameDispatch::refusals();
-  GameManager::inst().ChangeGame(GameSltInfo::name, fromVideoClose);
+  const bool entered = GameManager::inst().ChangeGame(GameSltInfo::name, fromVideoClose);
   // A level that could not be played is not the last one played: the next start
   // would offer it again.
-  if (GameDispatch::refusals() != refused) {
+  if (!entered || GameDispatch::refusals() != refused) {
     SaveLastPlayGame(lastStage, lastMode, lastGame);
     model.SetLastPlayComplete(lastComplete);
   }
+  // Not entered (its package is damaged): the lobby stays as it is, under the message.
+  if (!entered) return;
   CloseAllWindowInLobby();
   Message::Send(MsgType::HIDE_GAME_THEME_EFFECT);
 }

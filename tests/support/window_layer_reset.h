@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/core/theme_source.h"
+#include "framework/startup/startup_failure.h"
 #include "framework/window/flow_hooks.h"
 #include "framework/window/ui_tool.h"
 #include "framework/window/win_tool.h"
@@ -23,6 +24,7 @@ inline void ResetWindowLayer() {
   gui::UIObjectFactory::ClearPackageItemExtensions();
   game::ThemeSource::Reset();
   game::FlowHooks::Clear();
+  game::StartupFailure::Reset();
 }
 
 }  // namespace test_support

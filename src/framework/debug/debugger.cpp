@@ -58,6 +58,11 @@ void Debugger::Start() {
   if (!app) return;
   machine_ = platform::QueryMachineInfo(app);
   layer_ = platform::ImGuiLayer::Acquire(*app);
+  // The pages' Chinese labels and buttons, so their first frame already has the glyphs.
+  layer_->AddGlyphs(
+      "卸载未使用的资源使用GC垃圾回收操作系统：系统内存：处理器：处理器数量：显卡：显卡类型：显存：显卡标识：显卡供应商："
+      "显卡供应商标识码：设备模式：设备名称：设备类型：设备标识：DPI：分辨率：全屏图形质量：[最低][最高]降低一级图形质量"
+      "提升一级图形质量项目名称：项目版本：公司名称：退出程序");
   titleFont_ = layer_->defaultFont();
   textFieldFont_ = layer_->Font(kTextFieldFontSize);
   labelFont_ = layer_->Font(kLabelFontSize);
@@ -218,6 +223,7 @@ void Debugger::DrawConsole(Vec2 screen) {
 }
 
 void Debugger::Label(const std::string& text) {
+  if (layer_) layer_->AddGlyphs(text);  // a device name may hold more
   ImGui::PushFont(labelFont_);
   ImGui::PushTextWrapPos(0.0f);
   ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size());

@@ -2,6 +2,7 @@
 
 #include "framework/core/message.h"
 #include "framework/startup/start_objects.h"
+#include "framework/startup/startup_failure.h"
 #include "framework/window/flow_hooks.h"
 #include "framework/window/ui_tool.h"
 #include "platform/core/log.h"
@@ -17,8 +18,10 @@ void PreloadWindow::OnInit() {
   _uiPanel = dynamic_cast<UIPreloadFrame*>(contentPane());
   Message::AddListener(MsgType::LOBBY_SHOW, this, &PreloadWindow::OnLobbyShow);
   Message::AddListener(MsgType::THIRD_INITILIZED, this, &PreloadWindow::OnThirdInitialized);
-  UITool::LoadUIPackage("Common", [this] { OnLoadUiResComplete(); }, true);
-  UITool::LoadUIPackage("Lobby", [this] { OnLoadUiResComplete(); }, true);
+  // Without either the lobby cannot be shown: a plain error screen instead of a cover forever.
+  UITool::LoadUIPackage("Common", [this] { OnLoadUiResComplete(); }, true, [] { StartupFailure::Show("Common"); });
+  if (StartupFailure::shown()) return;
+  UITool::LoadUIPackage("Lobby", [this] { OnLoadUiResComplete(); }, true, [] { StartupFailure::Show("Lobby"); });
 }
 
 void PreloadWindow::OnLoadUiResComplete() {

@@ -13,10 +13,12 @@
 #include "framework/resource/my_ubb_parser.h"
 #include "framework/sound/sound_tool.h"
 #include "framework/startup/privacy_popup.h"
+#include "framework/startup/startup_failure.h"
 #include "framework/startup/startup_hooks.h"
 #include "framework/startup/storage_notice.h"
 #include "framework/time/time_manager.h"
 #include "framework/time/time_tool.h"
+#include "framework/window/ui_tool.h"
 #include "framework/window/win_tool.h"
 #include "framework/window/window_manager.h"
 #include "platform/audio/audio_clip.h"
@@ -168,7 +170,10 @@ void InitPreload::Awake() {
 }
 
 void InitPreload::Start() {
-  WindowManager::Open(WindowId::PRELOAD);
+  // Loaded ahead of the window, so that a damaged package shows the error screen
+  // rather than a black one.
+  UITool::LoadUIPackage("Preload", nullptr, true, [] { StartupFailure::Show("Preload"); });
+  if (!StartupFailure::shown()) WindowManager::Open(WindowId::PRELOAD);
   StartupHooks::Run(StartupHooks::hideAllAds);
   const int n = CoutToPlayGame();
   if (platform::GameObject* popup = platform::GameObject::Find(PRIVACY_POPUP)) {

@@ -1,5 +1,8 @@
 #include "platform/core/application.h"
 
+#include <csignal>
+
+#include <atomic>
 #include <thread>
 
 #include "platform/core/log.h"
@@ -10,7 +13,22 @@ namespace platform {
 namespace {
 Application* g_app = nullptr;
 InputState g_no_input;
+
+// Set from a signal handler: lock-free, so safe to touch there.
+std::atomic<bool> g_quitSignal{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void OnQuitSignal(int) { g_quitSignal.store(true); }
 }  // namespace
+
+void Application::QuitOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;  // the default action again for a second signal
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
 
 Application::Application(std::unique_ptr<Host> host, AppConfig config)
     : host_(std::move(host)), config_(config), targetFrameRate_(config.targetFrameRate) {
@@ -58,6 +76,10 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::Step(std::optional<float> dt) {
+  if (g_quitSignal.exchange(false)) {
+    Log::Info("Application: quit requested by a signal");
+    Quit();
+  }
   input_.BeginFrame();
   if (host_) {
     HostEvents ev;

@@ -49,7 +49,14 @@ class Application {
   void Step(std::optional<float> dt = std::nullopt);
   // Ends the loop after the current frame; OnApplicationQuit reaches every object.
   void Quit();
+  // From now on SIGINT and SIGTERM ask the running application to Quit, as a window's
+  // close request does (seen at the start of the next frame). A second signal of the
+  // same kind ends the process at once.
+  static void QuitOnSignals();
   bool quitting() const { return quitRequested_; }
+  // What the program returns when the run ends (0 unless something failed for good).
+  void SetExitCode(int code) { exitCode_ = code; }
+  int exitCode() const { return exitCode_; }
   void Shutdown();  // quit callbacks and object teardown, once
 
   // Pause as a phone has it: true while the application is in the background.
@@ -110,6 +117,7 @@ class Application {
   bool keepAwake_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;
+  int exitCode_ = 0;
   bool shutDown_ = false;
 };
 

@@ -49,11 +49,16 @@ class FontLibrary {
       if (!bold || !LoadFace(regular_, kRegularPath)) return nullptr;
       synthesizeBold = true;  // no bold file shipped: let FreeType embolden the regular face
     }
-    const Face& src = synthesizeBold ? regular_ : face;
+    Face& src = synthesizeBold ? regular_ : face;
     SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (!font) {
-      platform::Log::Error(std::string("Font: cannot open at size ") + std::to_string(px) + ": " + TTF_GetError());
+      // A file FreeType cannot read fails at every size: say so once and stop asking it.
+      platform::Log::Error(std::string("Font: cannot open ") + (&src == &bold_ ? kBoldPath : kRegularPath) + ": " +
+                           TTF_GetError());
+      src.loaded = false;
+      src.bytes.clear();
+      if (&src == &bold_) return Get(px, bold);  // the regular face, emboldened, if it reads
       return nullptr;
     }
     if (synthesizeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);

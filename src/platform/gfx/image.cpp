@@ -1,12 +1,16 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <sstream>
 #include <unordered_map>
 
 #include "platform/gfx/image_events.h"
@@ -118,6 +122,122 @@ bool LooksLikeSvg(std::span<const uint8_t> bytes) {
   return i < bytes.size() && bytes[i] == '<';
 }
 
+// One length of an <svg> element in pixels, read the way SDL_image's SVG reader reads it:
+// a plain decimal number (no hex, no "inf") and an absolute unit; nullopt for anything else.
+std::optional<double> SvgLength(std::string_view t) {
+  if (t.size() > 32) return std::nullopt;
+  auto digit = [&](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+  size_t i = t.starts_with('+') ? 1 : 0;
+  const size_t start = i;
+  size_t digits = 0;
+  for (; digit(i); ++i) ++digits;
+  if (i < t.size() && t[i] == '.')
+    for (++i; digit(i); ++i) ++digits;
+  if (digits == 0) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    size_t k = i + 1;
+    if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+    if (!digit(k)) return std::nullopt;  // "1em" and the like
+    while (digit(k)) ++k;
+    i = k;
+  }
+  const std::string number(t.substr(start, i - start));
+  const std::string_view unit = t.substr(i);
+  double perUnit = 0;
+  if (unit.empty() || unit == "px") perUnit = 1;
+  else if (unit == "pt") perUnit = 96.0 / 72;
+  else if (unit == "pc") perUnit = 16;
+  else if (unit == "mm") perUnit = 96.0 / 25.4;
+  else if (unit == "cm") perUnit = 96.0 / 2.54;
+  else if (unit == "in") perUnit = 96;
+  else return std::nullopt;
+  const double v = std::strtod(number.c_str(), nullptr) * perUnit;
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// "minX minY width height": four numbers (a sign allowed) between spaces or commas.
+bool SvgViewBox(std::string_view t) {
+  int numbers = 0;
+  size_t i = 0;
+  while (i < t.size()) {
+    if (t[i] == ' ' || t[i] == ',' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r') {
+      ++i;
+      continue;
+    }
+    size_t end = t.find_first_of(" ,\t\n\r", i);
+    if (end == std::string_view::npos) end = t.size();
+    std::string_view number = t.substr(i, end - i);
+    if (number.starts_with('-')) number.remove_prefix(1);
+    const bool unitless = !number.empty() && ((number.back() >= '0' && number.back() <= '9') || number.back() == '.');
+    if (!unitless || number[0] == '+' || !SvgLength(number)) return false;
+    ++numbers;
+    i = end;
+  }
+  return numbers == 4;
+}
+
+// SDL_image's SVG reader leaks what it parsed when the picture has no size, and it
+// reads a cut-off file as far as it goes. So the file is checked here first (whole XML,
+// an <svg> root, every <svg> size positive and in range), and SDL_image is handed our
+// own serialization of it, so that it sees the very elements we checked.
+std::optional<std::string> CheckedSvg(std::span<const uint8_t> bytes, std::string* error) {
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
+  if (!parsed) {
+    SetError(error, std::string("SVG is not well-formed XML: ") + parsed.description() + " at offset " +
+                        std::to_string(parsed.offset));
+    return std::nullopt;
+  }
+  pugi::xml_node root = doc.document_element();
+  if (std::string_view(root.name()) != "svg") {
+    SetError(error, "SVG without an <svg> root element");
+    return std::nullopt;
+  }
+  for (const char* side : {"width", "height"})
+    if (!root.attribute(side)) {
+      SetError(error, std::string("SVG root has no ") + side);
+      return std::nullopt;
+    }
+  // SDL_image ends a tag at the first '>', inside a quoted value too: what follows
+  // would be read as other elements than the ones checked here.
+  for (pugi::xpath_node n : doc.select_nodes("//*"))
+    for (pugi::xml_attribute a : n.node().attributes())
+      if (std::strchr(a.value(), '>')) {
+        SetError(error, std::string("SVG attribute ") + a.name() + " holds a '>'");
+        return std::nullopt;
+      }
+  // Each <svg> element sets the picture's size again, in document order.
+  double size[2] = {0, 0};
+  for (pugi::xpath_node n : doc.select_nodes("//svg")) {
+    for (pugi::xml_attribute a : n.node().attributes()) {  // a repeated attribute: the last one counts
+      const std::string_view side = a.name();
+      // SDL_image stops reading an <svg> element's attributes at a viewBox of fewer
+      // than four numbers, so a size written after it would be lost.
+      if (side == "viewBox" && !SvgViewBox(a.value())) {
+        SetError(error, std::string("SVG viewBox \"") + a.value() + "\" is not four numbers");
+        return std::nullopt;
+      }
+      if (side != "width" && side != "height") continue;
+      const int i = side == "width" ? 0 : 1;
+      std::optional<double> v = SvgLength(a.value());
+      if (!v || *v < 1 || *v > kMaxDimension) {
+        SetError(error, "SVG " + std::string(side) + " \"" + a.value() + "\" is not a size from 1 to " +
+                            std::to_string(kMaxDimension) + " pixels");
+        return std::nullopt;
+      }
+      size[i] = *v;
+    }
+  }
+  if (std::ceil(size[0]) * std::ceil(size[1]) > static_cast<double>(kMaxPixels)) {
+    SetError(error, "SVG picture too large");
+    return std::nullopt;
+  }
+  std::ostringstream out;
+  doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+  return out.str();
+}
+
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
@@ -148,17 +268,23 @@ Image::~Image() { detail::NoteDeath(id_); }
 
 std::shared_ptr<Image> Image::DecodePng(std::span<const uint8_t> bytes, std::string* error) {
   EnsureImageInit();
+  // An SVG in a .png file goes through the checks of the SVG path, not SDL_image's sniffing.
+  if (LooksLikeSvg(bytes)) return DecodeSvg(bytes, error);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) {
     SetError(error, SDL_GetError());
     return nullptr;
   }
-  return FromSurface(IMG_Load_RW(rw, 1), error);
+  SDL_Surface* s = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
+  return FromSurface(s, error);
 }
 
 std::shared_ptr<Image> Image::DecodeSvg(std::span<const uint8_t> bytes, std::string* error) {
   EnsureImageInit();
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  std::optional<std::string> svg = CheckedSvg(bytes, error);
+  if (!svg) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
   if (!rw) {
     SetError(error, SDL_GetError());
     return nullptr;

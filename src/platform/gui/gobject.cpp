@@ -493,14 +493,20 @@ void GObject::SetupBeforeAdd(const pugi::xml_node& xml, BuildContext&) {
     nx = v.x;
     ny = v.y;
   }
+  // Sizes are never negative; a bad one keeps the size the object already has.
+  constexpr float kMaxSize = 1e9f;
   Vec2 minS, maxS;
-  bool hasMin = F::Pair(xml, "minSize", minS);
-  bool hasMax = F::Pair(xml, "maxSize", maxS);
+  bool hasMin = F::PairIn(xml, "minSize", minS, 0, kMaxSize);
+  bool hasMax = F::PairIn(xml, "maxSize", maxS, 0, kMaxSize);
   if (hasMin || hasMax) SetSizeLimits(minS.x, minS.y, maxS.x, maxS.y);
-  float w = F::Float(xml, "width", width_), h = F::Float(xml, "height", height_);
-  if (F::Pair(xml, "size", v)) {
+  float w = F::FloatIn(xml, "width", NAN, 0, kMaxSize), h = F::FloatIn(xml, "height", NAN, 0, kMaxSize);
+  sizeFromXml_ = !std::isnan(w) || !std::isnan(h);
+  if (std::isnan(w)) w = width_;
+  if (std::isnan(h)) h = height_;
+  if (F::PairIn(xml, "size", v, 0, kMaxSize)) {
     w = v.x;
     h = v.y;
+    sizeFromXml_ = true;
   }
   SetSize(w, h, true);
   initSize_ = size();

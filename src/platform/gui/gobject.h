@@ -263,6 +263,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
   virtual void HandleControllerChanged(Controller* c);
 
  protected:
+  // Set by SetupBeforeAdd: the element gave a usable size (size, width or height).
+  bool sizeFromXml_ = false;
   // Draws the object's own content with `state` (its world matrix and alpha).
   virtual void Draw(gfx::Renderer& r, const RenderState& state);
   // True when everything Draw paints lies inside (0,0)-(size), so the object can be

@@ -128,16 +128,15 @@ void GTextField::HandleSizeChanged() {
 void GTextField::SetupBeforeAdd(const pugi::xml_node& xml, BuildContext& ctx) {
   using F = PackageFormat;
   GObject::SetupBeforeAdd(xml, ctx);
-  bool sized = xml.attribute("size") || xml.attribute("width") || xml.attribute("height");
-  // A field given a size keeps it unless it asks for auto-size.
-  options_.autoSize = sized ? TextAutoSize::None : TextAutoSize::Both;
+  // A field given a size keeps it unless it asks for auto-size (a bad size is no size).
+  options_.autoSize = sizeFromXml_ ? TextAutoSize::None : TextAutoSize::Both;
   std::string a = F::String(xml, "autoSize");
   if (a == "none") options_.autoSize = TextAutoSize::None;
   else if (a == "both") options_.autoSize = TextAutoSize::Both;
   else if (a == "height") options_.autoSize = TextAutoSize::Height;
   else if (a == "shrink") options_.autoSize = TextAutoSize::Shrink;
   else if (!a.empty()) platform::Log::Warning("Package: unknown autoSize \"" + a + "\" of \"" + name + "\"");
-  options_.fontSize = F::Float(xml, "fontSize", options_.fontSize);
+  options_.fontSize = F::FloatIn(xml, "fontSize", options_.fontSize, 1, 1024);  // the font engine's sizes
   F::ColorAttr(xml, "color", options_.color);
   options_.bold = F::Bool(xml, "bold", options_.bold);
   std::string al = F::String(xml, "align");

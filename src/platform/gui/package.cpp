@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -30,6 +35,41 @@ using F = PackageFormat;
 namespace {
 
 constexpr int kMaxDepth = 24;
+// Numbers past this are no layout value anyone wrote on purpose (a float holds whole
+// numbers exactly only up to 2^24 anyway).
+constexpr float kMaxNumber = 1e9f;
+
+// The package being read or built on this thread, for the warnings of the attribute
+// helpers (a part file's root does not name its package).
+thread_local std::string t_package;
+
+class PackageScope {
+ public:
+  explicit PackageScope(std::string name) : previous_(std::exchange(t_package, std::move(name))) {}
+  ~PackageScope() { t_package = std::move(previous_); }
+  PackageScope(const PackageScope&) = delete;
+  PackageScope& operator=(const PackageScope&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+// "UIPackage Lobby: item "Main", object "Main/panel/title"" for an element of a package file.
+std::string Where(const pugi::xml_node& x) {
+  std::vector<std::string> names;
+  pugi::xml_node n = x;
+  for (; n && n.parent() && n.parent().type() != pugi::node_document; n = n.parent())
+    names.emplace_back(n.attribute("name").as_string());
+  std::string package = std::string_view(n.name()) == "package" ? n.attribute("name").as_string() : "";
+  if (package.empty()) package = t_package;
+  std::string where = "UIPackage " + (package.empty() ? std::string("?") : package);
+  if (names.empty()) return where;
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
+  where += ": item \"" + names.back() + "\"";
+  if (names.size() > 1) where += ", object \"" + path + "\"";
+  return where;
+}
 
 struct Registry {
   struct ItemKind {
@@ -300,22 +340,51 @@ std::string_view PackageFormat::Trim(std::string_view s) {
 
 bool PackageFormat::ParseFloat(std::string_view text, float& out) {
   std::string s(Trim(text));
-  if (s.empty()) return false;
+  // Decimal only: strtod would also take hex ("0x1p3").
+  if (s.empty() || s.find_first_of("xX") != std::string::npos) return false;
   char* end = nullptr;
-  float v = std::strtof(s.c_str(), &end);
-  if (end != s.c_str() + s.size()) return false;
-  out = v;
+  double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || !std::isfinite(v) || std::fabs(v) > kMaxNumber) return false;
+  out = static_cast<float>(v);
   return true;
 }
 
+void PackageFormat::BadValue(const pugi::xml_node& x, const char* name, std::string_view why) {
+  Log::Warning(Where(x) + ": " + name + "=\"" + x.attribute(name).as_string() + "\" " + std::string(why) +
+               "; the default is used");
+}
+
 float PackageFormat::Float(const pugi::xml_node& x, const char* name, float def) {
+  return FloatIn(x, name, def, -kMaxNumber, kMaxNumber);
+}
+
+float PackageFormat::FloatIn(const pugi::xml_node& x, const char* name, float def, float lo, float hi) {
+  auto a = x.attribute(name);
+  if (!a) return def;
   float v;
-  return ParseFloat(x.attribute(name).as_string(), v) ? v : def;
+  if (!ParseFloat(a.as_string(), v)) {
+    BadValue(x, name, "is not a number (or not a finite one of at most 1e9)");
+    return def;
+  }
+  if (v < lo || v > hi) {
+    BadValue(x, name, "is outside " + FormatRange(lo, hi));
+    return def;
+  }
+  return v;
 }
 
 int PackageFormat::Int(const pugi::xml_node& x, const char* name, int def) {
   auto a = x.attribute(name);
-  return a ? a.as_int(def) : def;
+  if (!a) return def;
+  std::string s(Trim(a.as_string()));
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || end != s.c_str() + s.size() || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) {
+    BadValue(x, name, "is not a whole number");
+    return def;
+  }
+  return static_cast<int>(v);
 }
 
 bool PackageFormat::Bool(const pugi::xml_node& x, const char* name, bool def) {
@@ -329,20 +398,37 @@ std::string PackageFormat::String(const pugi::xml_node& x, const char* name, std
 }
 
 bool PackageFormat::Pair(const pugi::xml_node& x, const char* name, platform::Vec2& out) {
+  return PairIn(x, name, out, -kMaxNumber, kMaxNumber);
+}
+
+bool PackageFormat::PairIn(const pugi::xml_node& x, const char* name, platform::Vec2& out, float lo, float hi) {
   auto a = x.attribute(name);
   if (!a) return false;
   std::string_view s = a.as_string();
   size_t comma = s.find(',');
-  if (comma == std::string_view::npos) {
-    float v;
-    if (!ParseFloat(s, v)) return false;
-    out = {v, v};
-    return true;
-  }
   float a0, a1;
-  if (!ParseFloat(s.substr(0, comma), a0) || !ParseFloat(s.substr(comma + 1), a1)) return false;
+  bool ok = comma == std::string_view::npos
+                ? ParseFloat(s, a0) && (a1 = a0, true)
+                : ParseFloat(s.substr(0, comma), a0) && ParseFloat(s.substr(comma + 1), a1);
+  if (!ok) {
+    BadValue(x, name, "is not a number or a pair \"x,y\" of finite numbers of at most 1e9");
+    return false;
+  }
+  if (a0 < lo || a0 > hi || a1 < lo || a1 > hi) {
+    BadValue(x, name, "is outside " + FormatRange(lo, hi));
+    return false;
+  }
   out = {a0, a1};
   return true;
+}
+
+std::string PackageFormat::FormatRange(float lo, float hi) {
+  auto num = [](float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return std::string(buf);
+  };
+  return num(lo) + ".." + num(hi);
 }
 
 bool PackageFormat::ColorAttr(const pugi::xml_node& x, const char* name, platform::Color& out) {
@@ -350,7 +436,7 @@ bool PackageFormat::ColorAttr(const pugi::xml_node& x, const char* name, platfor
   if (!a) return false;
   auto c = UbbParser::ParseColor(a.as_string());
   if (!c) {
-    Log::Warning(std::string("Package: bad colour \"") + a.as_string() + "\" in " + name);
+    BadValue(x, name, "is not a colour");
     return false;
   }
   out = *c;
@@ -519,6 +605,7 @@ struct PackageLoader {
   }
 
   static UIPackage* Load(std::string_view text, std::string_view path) {
+    PackageScope scope{std::string(path)};
     auto doc = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result res = doc->load_buffer(text.data(), text.size());
     if (!res) {
@@ -539,6 +626,7 @@ struct PackageLoader {
       pkg->name_ = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
     }
     if (UIPackage* existing = UIPackage::GetByName(pkg->name_)) return existing;
+    t_package = pkg->name_;
     pkg->id_ = root.attribute("id").as_string();
     pkg->doc_ = doc;
 
@@ -548,6 +636,7 @@ struct PackageLoader {
       if (!UIPackage::GetByName(dep) && !UIPackage::AddPackage(dir + dep))
         Log::Warning("UIPackage " + pkg->name_ + ": dependency \"" + dep + "\" could not be loaded");
 
+    t_package = pkg->name_;  // the dependencies' loads set their own
     AddItems(*pkg, root, doc, dir, 0);
     Loaded().push_back(std::move(pkg));
     return Loaded().back().get();
@@ -679,8 +768,8 @@ std::shared_ptr<gfx::Sprite> UIPackage::GetSprite(PackageItem& item) {
   if (item.type != PackageItem::Type::Image || item.shape || item.src.empty()) return nullptr;
   auto s = gfx::LoadSprite(item.src);
   if (!s) {
-    Log::Warning("UIPackage " + item.packageName + ": image \"" + item.name + "\" could not load \"" + item.src +
-                 "\"");
+    Log::Warning("UIPackage " + item.packageName + ": item \"" + item.name + "\": src=\"" + item.src +
+                 "\" could not be loaded; the image is drawn empty");
     return nullptr;
   }
   if (!item.border.empty()) {
@@ -699,6 +788,7 @@ std::shared_ptr<GObject> UIPackage::CreateFromItem(const std::shared_ptr<Package
     Log::Warning("UIPackage: \"" + item->url() + "\" nests itself too deep");
     return nullptr;
   }
+  PackageScope scope(item->packageName);
   switch (item->type) {
     case PackageItem::Type::Component: {
       std::shared_ptr<GComponent> com = UIObjectFactory::NewComponent(*item);

@@ -188,16 +188,24 @@ class PackageFormat {
   // Steps 1-5: fills a component made for `ctx.item` (or an inline one).
   static void BuildComponent(GComponent& com, const pugi::xml_node& xml, BuildContext& ctx);
 
-  // Attribute helpers shared by the parsers (tolerant: bad values keep `def`).
+  // Attribute helpers shared by the parsers (tolerant: an absent value gives `def`; a
+  // present one that is malformed or out of range gives `def` too, with a Warning that
+  // names the package, the item, the object and the attribute).
   static float Float(const pugi::xml_node& x, const char* name, float def = 0);
+  static float FloatIn(const pugi::xml_node& x, const char* name, float def, float lo, float hi);
   static int Int(const pugi::xml_node& x, const char* name, int def = 0);
   static bool Bool(const pugi::xml_node& x, const char* name, bool def = false);
   static std::string String(const pugi::xml_node& x, const char* name, std::string_view def = {});
-  // "a,b" into two floats; false when absent or malformed.
+  // "a,b" (or "a" for both) into two floats; false when absent, malformed or (PairIn)
+  // outside [lo, hi], leaving `out` as it was.
   static bool Pair(const pugi::xml_node& x, const char* name, platform::Vec2& out);
+  static bool PairIn(const pugi::xml_node& x, const char* name, platform::Vec2& out, float lo, float hi);
   // "#RRGGBB" or "#RRGGBBAA"; false when absent or malformed.
   static bool ColorAttr(const pugi::xml_node& x, const char* name, platform::Color& out);
-  // The whole of `text` (spaces around allowed) as a number; false otherwise.
+  // The Warning for a bad value of attribute `name` of `x`: "... is not a number".
+  static void BadValue(const pugi::xml_node& x, const char* name, std::string_view why);
+  // The whole of `text` (spaces around allowed) as a finite number of at most 1e9 in
+  // size; false otherwise.
   static bool ParseFloat(std::string_view text, float& out);
   // `s` without the spaces around it.
   static std::string_view Trim(std::string_view s);
@@ -205,6 +213,7 @@ class PackageFormat {
   static std::vector<std::string> SplitList(std::string_view text, char sep = ',');
 
  private:
+  static std::string FormatRange(float lo, float hi);
   friend struct PackageLoader;
   friend class UIPackage;
 };

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -114,6 +117,42 @@ ImFont* ImGuiLayer::AddFont(int px) {
   return font;
 }
 
+void ImGuiLayer::AddGlyphs(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    const int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    uint32_t cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
+    for (int k = 1; k < len && i + k < utf8.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += static_cast<size_t>(len);
+    // ImGui keeps 16-bit characters; Latin-1 comes from the base font.
+    if (cp <= 0xFF || cp > 0xFFFF || cp == 0xFFFD) continue;
+    if (extraGlyphs_.insert(cp).second) fontsDirty_ = true;
+  }
+}
+
+void ImGuiLayer::MergeFallback(ImFont* font, int px) {
+  if (!fallbackTried_) {
+    fallbackTried_ = true;
+    std::filesystem::path file = Resources::Instance().Resolve("Fonts/DroidSansFallbackFull", {".ttf"});
+    std::ifstream in(file, std::ios::binary);
+    if (!file.empty() && in)
+      fallbackFont_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (fallbackFont_.empty())
+      Log::Warning("ImGui: no fallback font (Fonts/DroidSansFallbackFull); characters past Latin-1 draw as boxes");
+  }
+  if (fallbackFont_.empty() || merged_.count(font)) return;
+  ImFontConfig config;
+  config.MergeMode = true;
+  config.DstFont = font;
+  config.FontDataOwnedByAtlas = false;  // one copy of the file serves every size
+  config.OversampleH = 2;
+  config.OversampleV = 1;
+  std::snprintf(config.Name, sizeof config.Name, "fallback %dpx", px);
+  ImGui::GetIO().Fonts->AddFontFromMemoryTTF(fallbackFont_.data(), static_cast<int>(fallbackFont_.size()),
+                                             static_cast<float>(px), &config, extraRanges_.data());
+  merged_.insert(font);
+}
+
 ImFont* ImGuiLayer::Font(float px) {
   int size = std::max(1, static_cast<int>(std::lround(px)));
   if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
@@ -131,6 +170,24 @@ void ImGuiLayer::RebuildFonts() {
   for (int px : wantedFonts_)
     if (!fonts_.count(px)) AddFont(px);
   wantedFonts_.clear();
+  if (!extraGlyphs_.empty()) {
+    // The ranges change whenever a character is added, so every merged font is pointed
+    // at the new ones before the atlas is built again.
+    extraRanges_.clear();
+    for (uint32_t cp : extraGlyphs_) {
+      if (!extraRanges_.empty() && extraRanges_.back() + 1 == cp) {
+        extraRanges_.back() = static_cast<uint16_t>(cp);
+      } else {
+        extraRanges_.push_back(static_cast<uint16_t>(cp));
+        extraRanges_.push_back(static_cast<uint16_t>(cp));
+      }
+    }
+    extraRanges_.push_back(0);
+    for (ImFontConfig& c : io.Fonts->ConfigData)
+      if (c.MergeMode && merged_.count(c.DstFont)) c.GlyphRanges = extraRanges_.data();
+    for (auto [px, font] : fonts_) MergeFallback(font, px);
+    io.Fonts->ClearTexData();
+  }
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,10 @@ class ImGuiLayer {
   ImFont* Font(float px);
   ImFont* defaultFont() const { return defaultFont_; }
   static constexpr float kDefaultFontSize = 18;
+  // Characters past Latin-1 that the GUI will show (the console's Chinese labels, a
+  // device's name): every font gets them from a fallback font that has them, from the
+  // next frame on. DejaVu Sans has no Chinese, so without this they draw as boxes.
+  void AddGlyphs(std::string_view utf8);
 
   // One GUI frame: input, every pass, drawing. `dt` is real seconds since the last frame.
   void Frame(const InputState& input, float dt, gfx::Renderer& renderer);
@@ -56,6 +62,7 @@ class ImGuiLayer {
   void RebuildFonts();
   void FeedInput(const InputState& input, float dt, Vec2 displaySize);
   ImFont* AddFont(int px);
+  void MergeFallback(ImFont* font, int px);
 
   ImGuiContext* context_ = nullptr;
   Application* app_ = nullptr;
@@ -67,6 +74,13 @@ class ImGuiLayer {
   std::shared_ptr<gfx::Image> fontTexture_;
   bool inFrame_ = false;
   bool fontsDirty_ = true;
+  // Wanted characters the base font lacks, the ranges built from them (the atlas
+  // keeps pointers into it), and the fallback font's file, read once.
+  std::set<uint32_t> extraGlyphs_;
+  std::vector<uint16_t> extraRanges_;
+  std::vector<unsigned char> fallbackFont_;
+  bool fallbackTried_ = false;
+  std::set<ImFont*> merged_;
   // Finger-0 transitions not yet shown: one button change per frame, so a press and
   // release in the same frame still read as a click.
   std::deque<PointerEvent> pointerQueue_;

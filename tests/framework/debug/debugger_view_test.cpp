@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "framework/debug/debugger.h"
+
+#include <imgui.h>
+
+#include "platform/imgui/imgui_layer.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/gfx/renderer.h"
@@ -101,6 +105,21 @@ TEST_F(DebuggerViewTest, CapturedLinesReachTheConsole) {
   ASSERT_FALSE(debugger_->logInformations.empty());
   EXPECT_EQ(debugger_->logInformations.back().message, "seen by the console");
   EXPECT_EQ(debugger_->fpsColor, DebuggerState::kYellow);
+}
+
+// DejaVu Sans has no Chinese: the pages' labels need the fallback font's glyphs in
+// every size the console draws with, or they show as boxes.
+TEST_F(DebuggerViewTest, ChineseLabelsHaveGlyphsInTheConsoleFonts) {
+  driver_->Tap(kFpsButton);
+  driver_->Step(2);
+  auto layer = platform::ImGuiLayer::Acquire(driver_->app());
+  const std::u16string labels = u"操作系统：显卡供应商标识码卸载未使用的资源退出程序";
+  for (float px : {platform::ImGuiLayer::kDefaultFontSize, 30.0f, 50.0f}) {
+    ImFont* font = layer->Font(px);
+    ASSERT_NE(font, nullptr);
+    for (char16_t c : labels)
+      EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr) << px << "px U+" << std::hex << int(c);
+  }
 }
 
 }  // namespace

@@ -233,6 +233,52 @@ TEST_F(SilentAudioTest, ClipTheMixerCannotDecodeDoesNotPlay) {
   EXPECT_TRUE(log.Contains("cannot decode Sound/odd", platform::LogLevel::Warning));
 }
 
+// Damaged sound files: each is refused by the store (LoadError) or, when its header
+// reads, by the mixer (a Warning) and then never plays; nothing a decoder allocated
+// on the way is left behind (the leak checker runs at the end of the test).
+TEST_F(SilentAudioTest, DamagedSoundsAreRefusedWithoutPlayingOrLeaking) {
+  auto cutWav = MakeWav(WavShape{});
+  cutWav.resize(30);  // inside the format chunk
+  std::vector<uint8_t> riffJunk = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E'};
+  for (int i = 0; i < 40; ++i) riffJunk.push_back(static_cast<uint8_t>(i * 37));
+  auto fakeVorbis = MakeOggVorbisPages(44100, 1, {4410, 8820});  // Ogg pages around no real Vorbis
+  auto cutOgg = fakeVorbis;
+  cutOgg.resize(cutOgg.size() - 200);  // its last page cut off
+  auto badPcm = MakeWav(WavShape{});
+  badPcm[34] = 7;  // 7 bits a sample: the header reads, the mixer has no such format
+  struct Case {
+    const char* file;
+    std::vector<uint8_t> bytes;
+    bool storeRefuses;  // else the mixer does
+  } cases[] = {
+      {"Sound/junk.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}, true},
+      {"Sound/riff_junk.wav", riffJunk, true},
+      {"Sound/cut_header.wav", cutWav, true},
+      {"Sound/junk.ogg", {'O', 'g', 'g', 'S', 0, 2, 1, 2, 3}, true},
+      {"Sound/fake_vorbis.ogg", fakeVorbis, false},
+      {"Sound/cut_vorbis.ogg", cutOgg, false},
+      {"Sound/bad_pcm.wav", badPcm, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Write(c.file, c.bytes);
+    const std::string path = std::string(c.file).substr(0, std::string(c.file).rfind('.'));
+    platform::LogCapture log;
+    auto clip = platform::Resources::Instance().Load<AudioClip>(path);
+    if (c.storeRefuses) {
+      EXPECT_EQ(clip, nullptr);
+      EXPECT_TRUE(log.Contains("LoadError：" + path, platform::LogLevel::Error));
+      continue;
+    }
+    ASSERT_NE(clip, nullptr);
+    AudioSource src;
+    src.clip = clip;
+    src.Play();
+    EXPECT_FALSE(src.isPlaying());
+    EXPECT_TRUE(log.Contains("cannot decode " + path, platform::LogLevel::Warning));
+  }
+}
+
 // Runs with SDL_AUDIODRIVER naming a driver that does not exist, as on a machine
 // without a sound card: the game must still start.
 TEST(AudioInit, FallsBackToASilentDeviceWhenNoneOpens) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -159,6 +160,93 @@ TEST_F(ImageAssetsTest, BrokenFilesAreALoadErrorNotACrash) {
   EXPECT_TRUE(res.LoadAll<Sprite>("Textures/sheet").empty());
   EXPECT_TRUE(log.Contains("LoadError：Textures/broken"));
   EXPECT_TRUE(log.Contains("LoadError：Textures/sheet"));
+}
+
+
+// Damaged pictures: each is one LoadError naming the file, nothing drawn, and nothing
+// the decoder allocated is left behind (the leak checker runs at the end of the test).
+struct BrokenPicture {
+  const char* name;
+  const char* file;  // under Textures/
+  std::string bytes;
+};
+
+std::string ValidPng() {
+  TempDir dir;
+  Image(8, 8, kRed).SavePng(dir.path() / "p.png");
+  std::ifstream in(dir.path() / "p.png", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const std::string kIcon =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48"><rect x="0" y="0" width="48" height="24" fill="#ff0000"/>)"
+    R"(<rect x="0" y="24" width="48" height="24" fill="#0000ff"/></svg>)";
+
+void PrintTo(const BrokenPicture& c, std::ostream* os) { *os << c.file; }
+
+class BrokenPictureTest : public ImageAssetsTest, public ::testing::WithParamInterface<BrokenPicture> {};
+
+TEST_P(BrokenPictureTest, IsOneLoadErrorAndNoPicture) {
+  const BrokenPicture& c = GetParam();
+  Write(dir_.path() / "Textures" / c.file, c.bytes);
+  const std::string path = "Textures/" + std::filesystem::path(c.file).stem().string();
+  platform::LogCapture log;
+  EXPECT_EQ(platform::Resources::Instance().Load<Image>(path), nullptr);
+  size_t errors = 0;
+  for (const auto& line : log.lines()) errors += line.level >= platform::LogLevel::Error;
+  EXPECT_EQ(errors, 1u);
+  EXPECT_TRUE(log.Contains("LoadError：" + path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenPictureTest,
+    ::testing::Values(BrokenPicture{"garbage_svg", "junk.svg", "<<<\x01\x02 not a picture >>"},
+                      BrokenPicture{"binary_svg", "bin.svg", std::string("\0\xff\x10svg", 6)},
+                      BrokenPicture{"truncated_svg", "cut.svg", kIcon.substr(0, kIcon.size() / 2)},
+                      BrokenPicture{"svg_without_size", "nosize.svg",
+                                    R"(<svg xmlns="http://www.w3.org/2000/svg"><g/></svg>)"},
+                      BrokenPicture{"svg_zero_width", "zero.svg", R"(<svg width="0" height="10"/>)"},
+                      BrokenPicture{"svg_percent_width", "pct.svg", R"(<svg width="100%" height="10"/>)"},
+                      BrokenPicture{"svg_hex_width", "hex.svg", R"(<svg width="0x10" height="10"/>)"},
+                      BrokenPicture{"svg_nan_height", "nan.svg", R"(<svg width="10" height="-nan"/>)"},
+                      BrokenPicture{"svg_huge", "huge.svg", R"(<svg width="1e39" height="10"/>)"},
+                      BrokenPicture{"svg_too_many_pixels", "wide.svg", R"(<svg width="16000" height="16000"/>)"},
+                      BrokenPicture{"svg_inner_zero", "inner.svg",
+                                    R"(<svg width="10" height="10"><svg width="0" height="0"/></svg>)"},
+                      BrokenPicture{"not_svg_root", "html.svg", "<html><body/></html>"},
+                      // SDL_image stops at the short viewBox and never reads the height.
+                      // A '>' in a value ends the tag for SDL_image, and the height after it is lost.
+                      BrokenPicture{"gt_in_value", "gt.svg", R"(<svg width="10" id="a>b" height="10"/>)"},
+                      BrokenPicture{"short_viewbox", "vbox.svg", R"(<svg width="10" viewBox="3" height="10"/>)"},
+                      BrokenPicture{"garbage_png", "junk.png", "definitely not a png"},
+                      BrokenPicture{"truncated_png", "cut.png", ValidPng().substr(0, 40)},
+                      BrokenPicture{"sizeless_svg_in_png", "svgpng.png", R"(<svg><g/></svg>)"}),
+    [](const ::testing::TestParamInfo<BrokenPicture>& info) { return std::string(info.param.name); });
+
+TEST_F(ImageAssetsTest, SvgSizeUnitsAndCommentsReadAsSdlImageDrawsThem) {
+  // A comment holding markup is not an element: the picture keeps the root's size.
+  Write(dir_.path() / "Textures/commented.svg",
+        R"(<svg width="0.25in" height="12pt"><!-- > <svg width="0"> --><rect width="24" height="16" fill="#ff0000"/></svg>)");
+  auto image = platform::Resources::Instance().Load<Image>("Textures/commented");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->width(), 24);
+  EXPECT_EQ(image->height(), 16);
+  EXPECT_EQ(image->At(12, 8), kRed);
+}
+
+// The checks above refuse what SDL_image cannot read safely; every picture we ship passes them.
+TEST(ShippedPicturesTest, EveryPictureUnderResDecodes) {
+  int seen = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(PC_RES_DIR)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".svg" && ext != ".png") continue;
+    ++seen;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    EXPECT_NE(Image::Decode(bytes, ext, &error), nullptr) << entry.path() << ": " << error;
+  }
+  EXPECT_GT(seen, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,59 @@ TEST_F(PackageTest, MissingPackagesItemsAndBrokenFilesAreWarnedAboutNotFatal) {
   EXPECT_EQ(a->numChildren(), 1);
   EXPECT_NE(a->FindChild("kept"), nullptr);
   EXPECT_TRUE(log.Contains("ui://Nowhere/X", platform::LogLevel::Warning));
+}
+
+// A bad attribute value: one Warning naming the package, the item, the object and
+// the attribute, and the attribute's default in its place, so the screen still shows.
+TEST_F(PackageTest, BadAttributeValuesAreWarnedAboutAndFallBackToTheirDefaults) {
+  struct Case {
+    const char* attr;   // as written on the <text> child "label" of item "Screen"
+    const char* value;
+    std::function<void(GTextField&)> check;
+  } cases[] = {
+      {"xy", "1e39,-nan", [](GTextField& t) { EXPECT_EQ(t.xy(), Vec2(0, 0)); }},
+      {"xy", "inf,5", [](GTextField& t) { EXPECT_EQ(t.xy(), Vec2(0, 0)); }},
+      {"x", "0x1p3", [](GTextField& t) { EXPECT_EQ(t.x(), 0); }},
+      // A size that does not read is no size: the field sizes itself to its text.
+      {"size", "-99999999999,abc", [](GTextField& t) { EXPECT_GT(t.width(), 0); }},
+      {"size", "-5,20", [](GTextField& t) { EXPECT_GT(t.width(), 0); }},
+      {"width", "wide", [](GTextField& t) { EXPECT_GT(t.width(), 0); }},
+      {"fontSize", "-5", [](GTextField& t) { EXPECT_EQ(t.fontSize(), UIConfig::defaultFontSize); }},
+      {"fontSize", "0", [](GTextField& t) { EXPECT_EQ(t.fontSize(), UIConfig::defaultFontSize); }},
+      {"fontSize", "nan", [](GTextField& t) { EXPECT_EQ(t.fontSize(), UIConfig::defaultFontSize); }},
+      {"sortingOrder", "2.5", [](GTextField& t) { EXPECT_EQ(t.sortingOrder(), 0); }},
+      {"color", "#GG0000", [](GTextField& t) { EXPECT_EQ(t.color(), UIConfig::defaultTextColor); }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.attr) + "=" + c.value);
+    const std::string pkg = "Attrs" + std::to_string(n++);
+    const std::string xml = "<package name='" + pkg + "'><component name='Screen' size='640,1136'>"
+                            "<text name='label' " + c.attr + "='" + c.value + "' text='Hello'/>"
+                            "</component></package>";
+    platform::LogCapture log;
+    ASSERT_NE(UIPackage::AddPackageFromText(xml, "Ui/" + pkg), nullptr);
+    auto screen = UIPackage::CreateObject<GComponent>(pkg, "Screen");
+    ASSERT_NE(screen, nullptr);
+    auto* label = screen->GetChild<GTextField>("label");
+    ASSERT_NE(label, nullptr);
+    c.check(*label);
+    std::vector<std::string> warnings;
+    for (const auto& line : log.lines())
+      if (line.level == platform::LogLevel::Warning) warnings.push_back(line.text);
+    ASSERT_EQ(warnings.size(), 1u) << (warnings.empty() ? "" : warnings[0]);
+    for (const std::string& part : {"UIPackage " + pkg, std::string("item \"Screen\""),
+                                    std::string("object \"Screen/label\""),
+                                    std::string(c.attr) + "=\"" + c.value + "\""})
+      EXPECT_NE(warnings[0].find(part), std::string::npos) << warnings[0] << " lacks " << part;
+  }
+
+  // The item's own size, read when the package loads, names the item.
+  platform::LogCapture log;
+  ASSERT_NE(UIPackage::AddPackageFromText("<package name='Sized'><component name='Panel' size='abc'/></package>",
+                                          "Ui/Sized"),
+            nullptr);
+  EXPECT_TRUE(log.Contains("UIPackage Sized: item \"Panel\": size=\"abc\"", platform::LogLevel::Warning));
 }
 
 TEST_F(PackageTest, IncludedPartsAddTheirItemsAndBadIncludesAreRefused) {
