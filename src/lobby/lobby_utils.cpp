@@ -1,6 +1,7 @@
 #include "lobby/lobby_utils.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/core/message.h"
 #include "framework/core/text_tool.h"
@@ -17,6 +18,7 @@
 #include "lobby/game_slt_info.h"
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_services.h"
+#include "lobby/prefs_def.h"
 #include "lobby/lobby_start.h"
 #include "lobby/stage_lock.h"
 #include "lobby/stage_model.h"
@@ -146,23 +148,31 @@ void LobbyUtils::JoinGame(int stageNum, GameMode mode, GameName name, bool fromV
   platform::Log::Info("JoinGame stage " + std::to_string(GameSltInfo::num) + " mode " + GameModeKey(GameSltInfo::mode) +
                       " game " + GameNameKey(GameSltInfo::name));
   ResetRouletteTryCount();
-  LobbyModel& model = LobbyModel::inst();
-  const GameName lastGame = model.GetLastPlayGame();
-  const GameMode lastMode = model.GetLastPlayMode();
-  const int lastStage = model.GetLastPlayStage();
-  const bool lastComplete = model.IsLastPlayComplete();
+  // The last played level as stored (a key that is not there stays away).
+  struct Kept {
+    const char* key;
+    std::optional<int> value;
+  } kept[] = {{PrefsDef::LAST_PLAY_GAME, {}}, {PrefsDef::LAST_PLAY_MODE, {}}, {PrefsDef::LAST_PLAY_STAGE, {}},
+              {PrefsDef::LAST_PLAY_COMPLETE, {}}};
+  for (Kept& k : kept)
+    if (platform::Prefs::HasKey(k.key)) k.value = platform::Prefs::GetInt(k.key);
   SaveLastPlayGame(GameSltInfo::num, GameSltInfo::mode, GameSltInfo::name);
   SaveLastEnterGame(GameSltInfo::mode, GameSltInfo::name);
   const int refused = GameDispatch::refusals();
   const bool entered = GameManager::inst().ChangeGame(GameSltInfo::name, fromVideoClose);
+  // A kind that is there but could not be entered (its package is damaged).
+  const bool failed = !entered && GameDispatch::IsRegistered(GameSltInfo::name);
   // A level that could not be played is not the last one played: the next start
   // would offer it again.
-  if (!entered || GameDispatch::refusals() != refused) {
-    SaveLastPlayGame(lastStage, lastMode, lastGame);
-    model.SetLastPlayComplete(lastComplete);
-  }
-  // Not entered (its package is damaged): the lobby stays as it is, under the message.
-  if (!entered) return;
+  if (failed || GameDispatch::refusals() != refused)
+    for (const Kept& k : kept) {
+      if (k.value)
+        platform::Prefs::SetInt(k.key, *k.value);
+      else
+        platform::Prefs::DeleteKey(k.key);
+    }
+  // The lobby stays as it is, under the kind's message.
+  if (failed) return;
   CloseAllWindowInLobby();
   Message::Send(MsgType::HIDE_GAME_THEME_EFFECT);
 }

@@ -103,6 +103,7 @@ TEST(DamagedPackagesTest, AKindWhosePackageIsCutShortIsNotEnteredAndThePlayerSta
   auto* message = dynamic_cast<game::ConfirmWindow*>(WindowManager::Get(WindowId::CONFIRM));
   ASSERT_NE(message, nullptr) << "the player is told";
   EXPECT_NE(message->ubbContent.find("Sudoku"), std::string::npos) << message->ubbContent;
+  EXPECT_NE(game::LobbyModel::inst().GetLastPlayGame(), GameName::SUDOKU) << "a kind not entered is not the last played";
 
   // Dismissed, the lobby is there to play on; the screen is no black one.
   ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, e2e::FindView(message->contentPane(), "btnConfirm")));

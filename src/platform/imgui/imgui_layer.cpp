@@ -175,7 +175,7 @@ void ImGuiLayer::RebuildFonts() {
     // at the new ones before the atlas is built again.
     extraRanges_.clear();
     for (uint32_t cp : extraGlyphs_) {
-      if (!extraRanges_.empty() && extraRanges_.back() + 1 == cp) {
+      if (!extraRanges_.empty() && static_cast<uint32_t>(extraRanges_.back()) + 1 == cp) {
         extraRanges_.back() = static_cast<uint16_t>(cp);
       } else {
         extraRanges_.push_back(static_cast<uint16_t>(cp));
