@@ -97,6 +97,11 @@ class MyMainAll : public SingletonDonDestroy<MyMainAll> {
  private:
   void ApplyTheme();
   void Activate(platform::GameObject* panel, bool on);
+  // The finish page offers its video only while the broker has one to show; without
+  // it, next stands alone in the middle, on the page and on the overlay alike.
+  void OfferFinishVideo();
+  platform::GameObject* finishVideo_ = nullptr;
+  platform::GameObject* finishNext_ = nullptr;
   std::vector<PlayButton> playButtons_;
   std::vector<GameName> builtOrder_;
   bool built_ = false;
