@@ -65,7 +65,7 @@ constexpr float kCardW = 190, kCardH = 170, kCardGapX = 15, kCardGapY = 12;
 constexpr float kGridTop = 196;
 constexpr float kCardNamePad = 8;
 // A pressed card is a shade darker; only a card that cannot be played is grey.
-const Color kCardPressedTint = Color::Rgb(0xE6E6E6);
+const Color kCardPressedTint = Color::Rgb(0xF0F0F0);
 
 struct Look {
   Color background, card, text, strip;
