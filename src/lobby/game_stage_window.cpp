@@ -34,11 +34,17 @@ void GameStageWindow::OnInit() {
   if (_frmGameStage->holderStages)
     _frmGameStage->holderStages->InitLevels(curBrief ? static_cast<int>(curBrief->arrInfos.size()) : 0,
                                             [this](int mode) { OnSltChange(mode); });
+  // A grid opened on the first tier turns no page, so its title is set here too.
+  ShowTierTitle();
   if (_frmGameStage->ctrlTheme) _frmGameStage->ctrlTheme->SetSelectedPage(ThemeSource::CurrentName());
 }
 
 void GameStageWindow::OnSltChange(int mode) {
   GameSltInfo::mode = static_cast<GameMode>(mode);
+  ShowTierTitle();
+}
+
+void GameStageWindow::ShowTierTitle() {
   const LevelInfo* info = _model ? _model->GetLevelInfo(GameMode::DEF, GameName::DEF) : nullptr;
   if (_frmGameStage && _frmGameStage->comTitle && info)
     _frmGameStage->comTitle->InitTitle(LobbyUtils::GetModeName(info->mode, GameSltInfo::name));

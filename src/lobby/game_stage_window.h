@@ -31,6 +31,8 @@ class GameStageWindow : public WindowExtend {
   void HandleDispose() override;
 
  private:
+  // The title bar names the tier of the current selection.
+  void ShowTierTitle();
   LobbyModel* _model = nullptr;
   const GameBrief* curBrief = nullptr;
   UIGameStageFrame* _frmGameStage = nullptr;

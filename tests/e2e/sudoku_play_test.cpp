@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "ui/Lobby/coin_views.h"
 #include "ui/Lobby/top_bar_views.h"
 #include "modes/sudoku/views/sudoku_views.h"
+#include "platform/gui/gtextfield.h"
 
 using game::GameMode;
 using game::GameName;
@@ -205,6 +207,26 @@ TEST_F(SudokuPlayTest, AHintTakesAWrongDigitOffTheBoard) {
   EXPECT_EQ(Window()->sudoku().Num(cell), 0);
   EXPECT_TRUE(Window()->numTips().empty());
   EXPECT_FALSE(WindowManager::Opened(WindowId::SUDOKU_TIP)) << "clearing was the whole hint";
+}
+
+TEST_F(SudokuPlayTest, AHintExplainsItsStepNamingCellsByRowAndColumn) {
+  ASSERT_NO_FATAL_FAILURE(Join(GameMode::NORMAL, 4));
+  ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, Window()->uiPanel()->comAdTips));
+  game.driver().Step(2);
+  if (WindowManager::Opened(WindowId::CONFIRM)) {
+    ASSERT_NO_FATAL_FAILURE(TapIn(WindowId::CONFIRM, "btnConfirm"));
+  }
+  ASSERT_TRUE(game.StepUntil([] { return WindowManager::Opened(WindowId::SUDOKU_TIP); }, 200));
+  game.driver().StepSeconds(0.5f);
+  game::WindowExtend* tip = WindowManager::Get(WindowId::SUDOKU_TIP);
+  auto* tips = dynamic_cast<gui::GTextField*>(e2e::FindView(tip ? tip->contentPane() : nullptr, "txtTips"));
+  ASSERT_NE(tips, nullptr);
+  const std::string said = tips->text();
+  EXPECT_NE(said.find("row "), std::string::npos) << said;
+  EXPECT_NE(said.find(", column "), std::string::npos) << said;
+  for (size_t i = 0; i + 3 < said.size(); ++i)
+    EXPECT_FALSE(said[i] == 'R' && std::isdigit(static_cast<unsigned char>(said[i + 1])) && said[i + 2] == 'C')
+        << said;
 }
 
 TEST_F(SudokuPlayTest, LeavingMidGameAndComingBackOffersTheSameBoardAndTime) {

@@ -168,12 +168,16 @@ struct OverlayCase {
   const char* button;  // path under the hub object
   int finishNext, closeAllPass, continueOk, continueClose;
   int interstitials, videos;
+  bool offered = true;  // the button is there once its overlay shows
 };
 
 TEST_F(HubTest, OverlayButtonsForwardToTheCollectionsWindowsWhenShown) {
+  // The finish page asks the broker for a video as it shows; none can come here, so
+  // its video button stays away and next stands alone.
   const OverlayCase cases[] = {
-      {"finish next", [](MyMainAll& h, bool on) { h.ShowFinish(on); }, "HubOverlay/FinishScreen/BtnNext", 1, 0, 0, 0, 1, 0},
-      {"finish video", [](MyMainAll& h, bool on) { h.ShowFinish(on); }, "HubOverlay/FinishScreen/BtnVideo", 1, 0, 0, 0, 0, 1},
+      {"finish next", [](MyMainAll& h, bool on) { h.ShowFinish(on); }, "HubOverlay/FinishScreen/BtnNext", 1, 0, 0, 0, 1, 1},
+      {"finish video", [](MyMainAll& h, bool on) { h.ShowFinish(on); }, "HubOverlay/FinishScreen/BtnVideo", 0, 0, 0, 0, 0, 1,
+       false},
       {"all passed", [](MyMainAll& h, bool on) { h.ShowAllPass(on); }, "HubOverlay/AllPassScreen/BtnClose", 0, 1, 0, 0, 0, 0},
       {"continue ok", [](MyMainAll& h, bool on) { h.ShowContinue(on); }, "HubOverlay/ContinueScreen/BtnOk", 0, 0, 1, 0, 0, 0},
       {"continue no", [](MyMainAll& h, bool on) { h.ShowContinue(on); }, "HubOverlay/ContinueScreen/BtnNah", 0, 0, 0, 1, 0, 0},
@@ -182,21 +186,20 @@ TEST_F(HubTest, OverlayButtonsForwardToTheCollectionsWindowsWhenShown) {
     SCOPED_TRACE(c.label);
     StartFresh();
     BootLobby();
-    int next = 0, allPass = 0, ok = 0, close = 0, videosBeforeNext = -1;
-    MyMainAll::hooks.finishNext = [&] {
-      ++next;
-      videosBeforeNext = game::AdsAll::Instance().videoRequests();
-    };
+    int next = 0, allPass = 0, ok = 0, close = 0;
+    MyMainAll::hooks.finishNext = [&] { ++next; };
     MyMainAll::hooks.closeAllPass = [&] { ++allPass; };
     MyMainAll::hooks.continueOk = [&] { ++ok; };
     MyMainAll::hooks.continueClose = [&] { ++close; };
-    const platform::Vec2 at = CentreOf(c.button);
 
-    driver->Tap(at);  // hidden: nothing there to tap
+    driver->Tap(CentreOf(c.button));  // hidden: nothing there to tap
     driver->Step();
     EXPECT_EQ(next + allPass + ok + close, 0);
 
     c.show(*hub, true);
+    // Where the button stands once its overlay shows.
+    const platform::Vec2 at = CentreOf(c.button);
+    EXPECT_EQ(hub->gameObject()->transform().Find(c.button)->gameObject()->activeInHierarchy(), c.offered);
     driver->Tap(at);
     driver->Step();
     EXPECT_EQ(next, c.finishNext);
@@ -205,16 +208,24 @@ TEST_F(HubTest, OverlayButtonsForwardToTheCollectionsWindowsWhenShown) {
     EXPECT_EQ(close, c.continueClose);
     EXPECT_EQ(game::AdsAll::Instance().interstitialOpportunities(), c.interstitials);
     EXPECT_EQ(game::AdsAll::Instance().videoRequests(), c.videos);
-    // The video is asked for before the finish window moves on, in the same call.
-    if (c.videos) {
-      EXPECT_EQ(videosBeforeNext, 1);
-    }
 
     c.show(*hub, false);
     driver->Tap(at);
     driver->Step();
-    EXPECT_EQ(next + allPass + ok + close, 1);
+    EXPECT_EQ(next + allPass + ok + close, c.offered ? 1 : 0);
   }
+}
+
+TEST_F(HubTest, TheVideoButtonAsksForAVideoBeforeTheFinishMovesOn) {
+  BootLobby();
+  int next = 0, videosBeforeNext = -1;
+  MyMainAll::hooks.finishNext = [&] {
+    ++next;
+    videosBeforeNext = game::AdsAll::Instance().videoRequests();
+  };
+  hub->BtnFinishVideo();
+  EXPECT_EQ(next, 1);
+  EXPECT_EQ(videosBeforeNext, 1);
 }
 
 TEST_F(HubTest, RegistrationConnectsTheCollectionsWindowsToThePanels) {

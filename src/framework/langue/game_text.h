@@ -142,6 +142,10 @@ namespace game {
   X(SUDOKU_28, "观察 {0} 候选数 {1} 形成了 {2}。") \
   X(SUDOKU_29, "因此应该排除红色标注的候选数。") \
   X(SUDOKU_LIST_SEPARATOR, "、") \
+  /* A cell by row and column, and what separates cells in a list (a cell's own name */ \
+  /* may hold the list separator) */ \
+  X(SUDOKU_CELL, "R{0}C{1}") \
+  X(SUDOKU_CELL_SEPARATOR, "；") \
   /* Other texts */ \
   X(TANGRAM_1, "{0} Pieces") \
   X(TANGRAM_2, "Beginner") \

@@ -2,6 +2,8 @@
 
 #include "framework/core/message.h"
 #include "platform/core/log.h"
+#include "framework/window/window_manager.h"
+#include "modes/sudoku/sudoku_window.h"
 #include "modes/sudoku/views/sudoku_views.h"
 
 namespace game::sudoku {
@@ -21,6 +23,24 @@ void SudokuStopWindow::OnInit() {
     return;
   }
   if (_uiPanel->btnContinue) _uiPanel->btnContinue->onClick.Add([this] { Close(); });
+}
+
+void SudokuStopWindow::OnShown() {
+  WindowExtend::OnShown();
+  PlaceBadge();
+}
+
+void SudokuStopWindow::PlaceBadge() {
+  gui::GObject* badge = _uiPanel ? _uiPanel->imgBadge : nullptr;
+  if (!badge) return;
+  // Exactly over the covered board's badge, which the dim would turn grey.
+  auto* play = dynamic_cast<SudokuWindow*>(WindowManager::Get(WindowId::SUDOKU));
+  gui::GObject* under = play && play->uiPanel() && play->uiPanel()->frmPlay ? play->uiPanel()->frmPlay->imgStop : nullptr;
+  badge->SetVisible(under != nullptr);
+  if (!under) return;
+  const platform::Rect at = _uiPanel->GlobalToLocalRect(under->LocalToGlobalRect({0, 0, under->width(), under->height()}));
+  badge->SetXY({at.x, at.y});
+  if (badge->width() > 0 && badge->height() > 0) badge->SetScale(at.w / badge->width(), at.h / badge->height());
 }
 
 void SudokuStopWindow::HandleDispose() {

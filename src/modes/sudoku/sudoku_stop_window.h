@@ -15,9 +15,11 @@ class SudokuStopWindow : public WindowExtend {
 
  protected:
   void OnInit() override;
+  void OnShown() override;
   void HandleDispose() override;
 
  private:
+  void PlaceBadge();
   UISudokuStopWindow* _uiPanel = nullptr;
   bool sent_ = false;
 };

@@ -553,6 +553,7 @@ void SudokuWindow::OnTimerClick() {
     if (_frmPlay->frmGuide) _frmPlay->frmGuide->SetVisible(false);
     if (_frmPlay->imgStop) _frmPlay->imgStop->SetVisible(true);
   }
+  if (_uiPanel) ShowTimerPaused(_uiPanel->lblTimer, true);
   HoldClock(kHoldPause, true);
   if (_boardFilled) RenderAllNodes();
   WindowManager::Open(WindowId::SUDOKU_STOP);
@@ -565,6 +566,7 @@ void SudokuWindow::OnContinue() {
     if (_frmPlay->frmGuide) _frmPlay->frmGuide->SetVisible(_needGuide);
     if (_frmPlay->imgStop) _frmPlay->imgStop->SetVisible(false);
   }
+  if (_uiPanel) ShowTimerPaused(_uiPanel->lblTimer, false);
   HoldClock(kHoldPause, false);
   if (_boardFilled) RenderAllNodes();
 }

@@ -36,7 +36,7 @@ std::string Digits(const std::vector<int>& ds) {
 std::string Cells(const std::vector<int>& cells) {
   std::vector<std::string> out;
   for (int c : cells) out.push_back(SudokuTipWindow::CellName(c));
-  return SudokuTipWindow::JoinList(out);
+  return SudokuTipWindow::JoinCells(out);
 }
 
 std::vector<int> Keys(const IndexLists& lists) {
@@ -94,17 +94,27 @@ WindowFactory SudokuTipWindow::Factory() {
 // ---- texts
 
 std::string SudokuTipWindow::CellName(int cell) {
-  return "R" + std::to_string(SudokuTool::GetNodeRow(cell)) + "C" + std::to_string(SudokuTool::GetNodeCol(cell));
+  return Fill(GameText::SUDOKU_CELL(),
+              {std::to_string(SudokuTool::GetNodeRow(cell)), std::to_string(SudokuTool::GetNodeCol(cell))});
 }
 
-std::string SudokuTipWindow::JoinList(const std::vector<std::string>& items) {
-  const std::string sep = GameText::SUDOKU_LIST_SEPARATOR();
+namespace {
+std::string Join(const std::vector<std::string>& items, const std::string& sep) {
   std::string out;
   for (size_t i = 0; i < items.size(); ++i) {
     if (i) out += sep;
     out += items[i];
   }
   return out;
+}
+}  // namespace
+
+std::string SudokuTipWindow::JoinList(const std::vector<std::string>& items) {
+  return Join(items, GameText::SUDOKU_LIST_SEPARATOR());
+}
+
+std::string SudokuTipWindow::JoinCells(const std::vector<std::string>& names) {
+  return Join(names, GameText::SUDOKU_CELL_SEPARATOR());
 }
 
 std::string SudokuTipWindow::AreaName(int block, int row, int col) {

@@ -47,8 +47,10 @@ class SudokuTipWindow : public WindowExtend {
   static WindowFactory Factory();
 
   // ---- the texts
-  // "R3C7".
+  // "R3C7" as the language writes it ("row 3, column 7" in English).
   static std::string CellName(int cell);
+  // Cell names joined by the language's cell separator.
+  static std::string JoinCells(const std::vector<std::string>& names);
   // The unit kinds named by (block, row, column) values: row, column, block for each
   // value above 0, in that order.
   static std::string AreaName(int block, int row, int col);

@@ -110,11 +110,56 @@ void CopySameSize(const PixelView& src, const CopyJob& job, uint8_t* out) {
   }
 }
 
+void AffinePixels(const PixelView& src, const CopyJob& job, uint8_t* out) {
+  // Source pixels a step of one output pixel crosses, along each output axis.
+  const float stepX = std::hypot(job.a, job.c), stepY = std::hypot(job.b, job.d);
+  const int nx = std::clamp(static_cast<int>(std::ceil(stepX)), 1, 4);
+  const int ny = std::clamp(static_cast<int>(std::ceil(stepY)), 1, 4);
+  const float inv = 1.0f / static_cast<float>(nx * ny);
+  const int x0 = job.sx, y0 = job.sy, x1 = job.sx + job.sw, y1 = job.sy + job.sh;
+  // Premultiplied texel, clear outside the source rect.
+  auto texel = [&](int x, int y, float w, float acc[4]) {
+    if (x < x0 || y < y0 || x >= x1 || y >= y1 || w <= 0) return;
+    const uint8_t* p = src.data + static_cast<size_t>(y) * src.stride + static_cast<size_t>(x) * 4;
+    const float wa = w * p[3];
+    acc[0] += p[0] * wa;
+    acc[1] += p[1] * wa;
+    acc[2] += p[2] * wa;
+    acc[3] += wa;
+  };
+  for (int oy = 0; oy < job.dh; ++oy) {
+    uint8_t* d = out + static_cast<size_t>(oy) * job.dw * 4;
+    for (int ox = 0; ox < job.dw; ++ox, d += 4) {
+      float acc[4] = {0, 0, 0, 0};
+      for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+          const float px = static_cast<float>(ox) + (static_cast<float>(i) + 0.5f) / static_cast<float>(nx);
+          const float py = static_cast<float>(oy) + (static_cast<float>(j) + 0.5f) / static_cast<float>(ny);
+          const float u = job.a * px + job.b * py + job.tx - 0.5f;
+          const float v = job.c * px + job.d * py + job.ty - 0.5f;
+          if (!(u > x0 - 1.0f && v > y0 - 1.0f && u < x1 && v < y1)) continue;
+          const float fu = std::floor(u), fv = std::floor(v);
+          const int iu = static_cast<int>(fu), iv = static_cast<int>(fv);
+          const float ku = u - fu, kv = v - fv;
+          texel(iu, iv, (1 - ku) * (1 - kv), acc);
+          texel(iu + 1, iv, ku * (1 - kv), acc);
+          texel(iu, iv + 1, (1 - ku) * kv, acc);
+          texel(iu + 1, iv + 1, ku * kv, acc);
+        }
+      WritePixel(d, acc[0] * inv / 255.0f, acc[1] * inv / 255.0f, acc[2] * inv / 255.0f, acc[3] * inv, job);
+    }
+  }
+}
+
 }  // namespace
 
 void PreparePixels(const PixelView& src, const CopyJob& job, std::vector<uint8_t>& out) {
   out.resize(static_cast<size_t>(std::max(job.dw, 0)) * std::max(job.dh, 0) * 4);
   if (job.dw <= 0 || job.dh <= 0 || job.sw <= 0 || job.sh <= 0 || !src.data) return;
+  if (job.affine) {
+    AffinePixels(src, job, out.data());
+    return;
+  }
   if (job.dw == job.sw && job.dh == job.sh) {
     CopySameSize(src, job, out.data());
     return;

@@ -22,10 +22,16 @@ struct CopyJob {
   bool flipX = false, flipY = false;
   Rgba8 tint{255, 255, 255, 255};
   bool premultiply = false;            // output rgb*alpha (for the multiply blend)
+  // Turned (or sheared) copies: output point (x, y) shows source point
+  // (u, v) = (a x + b y + tx, c x + d y + ty); outside the source rect is clear.
+  bool affine = false;
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 };
 
 // Writes dw*dh RGBA8 pixels: the source rect resampled (tent filter: bilinear when
 // enlarging, area-weighted when shrinking), mirrored, and multiplied by the tint.
+// An affine job samples bilinearly (several samples a pixel when it shrinks), so the
+// turned picture's edges come out smooth.
 void PreparePixels(const PixelView& src, const CopyJob& job, std::vector<uint8_t>& out);
 
 // Straight alpha from premultiplied, in place.

@@ -47,12 +47,16 @@ std::unique_ptr<SdlHost> SdlHost::Create(const HostOptions& options) {
     }
     host->subsystems_ = SDL_INIT_EVENTS;
     // The layout of a usual window's surface, so headless runs take the same blits.
-    host->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_RGB888);
+    const bool sized = options.width > 0 && options.height > 0;
+    const int w = sized ? options.width : kDesignWidth, h = sized ? options.height : kDesignHeight;
+    host->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     if (host->surface_) host->sdl_ = SDL_CreateSoftwareRenderer(host->surface_);
     if (!host->sdl_) {
       platform::Log::Error(std::string("Host: software renderer: ") + SDL_GetError());
       return nullptr;
     }
+    // Another size is drawn as a window of that size would be: the design scaled in.
+    if (sized && (w != kDesignWidth || h != kDesignHeight)) SDL_RenderSetLogicalSize(host->sdl_, kDesignWidth, kDesignHeight);
   } else {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       platform::Log::Error(std::string("Host: SDL video: ") + SDL_GetError());

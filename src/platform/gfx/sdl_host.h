@@ -13,9 +13,11 @@ union SDL_Event;
 namespace gfx {
 
 struct HostOptions {
-  // No window at all: a 640x1136 RGBA surface with SDL's software renderer on it.
+  // No window at all: an RGBA surface with SDL's software renderer on it, 640x1136
+  // unless a size is given (then the design is scaled onto it as in a window).
   bool headless = false;
-  // Window size in screen coordinates; 0 fits the design to ~85% of the desktop height.
+  // Window size in screen coordinates; 0 fits the design to ~85% of the desktop height
+  // (headless: the design size).
   int width = 0, height = 0;
   std::string title = "Puzzle Collection";
   bool vsync = true;

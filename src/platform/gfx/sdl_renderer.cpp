@@ -37,8 +37,13 @@ constexpr size_t kFamilySize = 4;
 // tinting for the rest of the frame, so an animation that changes every copy each
 // frame (particles shrinking, a crowd fading) costs no more than drawing it directly.
 constexpr size_t kPreparePixelsPerFrame = size_t{2} << 20;
-// The software renderer's filtered rotation costs ~4x the nearest one.
+// The software renderer's filtered rotation costs ~4x the nearest one: a picture on
+// the move turns with it, one that holds still gets a smooth copy of its own.
 constexpr SDL_ScaleMode kSoftwareRotateScale = SDL_ScaleModeNearest;
+// Steps a device pixel is cut into for the keys of turned copies.
+constexpr float kTurnGrid = 64;
+// Turned copies larger than this keep SDL's own rotation.
+constexpr int kMaxTurnedPixels = 1 << 20;
 
 constexpr Rgba8 kWhite{255, 255, 255, 255};
 
@@ -142,8 +147,11 @@ uint32_t Pack(Rgba8 c) {
 struct PreparedKey {
   uint64_t source = 0;
   int32_t sx = 0, sy = 0, sw = 0, sh = 0, dw = 0, dh = 0;
-  uint32_t flags = 0;  // 1 flip x, 2 flip y, 4 premultiplied
+  uint32_t flags = 0;  // 1 flip x, 2 flip y, 4 premultiplied, 8 turned (see `turn`)
   uint32_t tint = 0;
+  // A turned copy: the unit square's x and y edges in device pixels (A, B, C, D) in
+  // 1/kTurnGrid steps, and where its origin falls inside the copy's first pixel.
+  std::array<int32_t, 6> turn{};
   bool operator==(const PreparedKey&) const = default;
   bool SameFamily(const PreparedKey& o) const {
     return source == o.source && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && dw == o.dw &&
@@ -159,6 +167,8 @@ struct PreparedKeyHash {
     mix(static_cast<uint32_t>(k.sw) | static_cast<uint64_t>(static_cast<uint32_t>(k.sh)) << 32);
     mix(static_cast<uint32_t>(k.dw) | static_cast<uint64_t>(static_cast<uint32_t>(k.dh)) << 32);
     mix(k.flags | static_cast<uint64_t>(k.tint) << 32);
+    for (size_t i = 0; i < k.turn.size(); i += 2)
+      mix(static_cast<uint32_t>(k.turn[i]) | static_cast<uint64_t>(static_cast<uint32_t>(k.turn[i + 1])) << 32);
     return static_cast<size_t>(h ^ (h >> 31));
   }
 };
@@ -256,6 +266,8 @@ struct SdlRenderer::Impl {
 
   std::unordered_map<uint64_t, Source> images;
   std::unordered_map<PreparedKey, Prepared*, PreparedKeyHash> prepared;
+  // Turned draws without a copy yet, by the frame they were last asked for.
+  std::unordered_map<PreparedKey, uint64_t, PreparedKeyHash> turnSeen;
   size_t preparedPixels = 0;
   size_t preparedThisFrame = 0;
   std::vector<uint8_t> prepScratch;
@@ -429,6 +441,22 @@ struct SdlRenderer::Impl {
     job.premultiply = key.flags & 4;
     job.tint = {static_cast<uint8_t>(key.tint), static_cast<uint8_t>(key.tint >> 8),
                  static_cast<uint8_t>(key.tint >> 16), static_cast<uint8_t>(key.tint >> 24)};
+    if (key.flags & 8) {
+      // Copy pixel point o shows unit-square point M^-1 (o - f), at source sx + s*sw, sy + t*sh.
+      const float A = key.turn[0] / kTurnGrid, B = key.turn[1] / kTurnGrid;
+      const float C = key.turn[2] / kTurnGrid, D = key.turn[3] / kTurnGrid;
+      const float fx = key.turn[4] / kTurnGrid, fy = key.turn[5] / kTurnGrid;
+      const float det = A * D - B * C;
+      if (det == 0) return nullptr;
+      const float i00 = D / det, i01 = -C / det, i10 = -B / det, i11 = A / det;
+      job.affine = true;
+      job.a = key.sw * i00;
+      job.b = key.sw * i01;
+      job.c = key.sh * i10;
+      job.d = key.sh * i11;
+      job.tx = key.sx - job.a * fx - job.b * fy;
+      job.ty = key.sy - job.c * fx - job.d * fy;
+    }
     detail::PreparePixels(t.pixels, job, prepScratch);
     preparedThisFrame += area;
     if (p->tex && (p->w != key.dw || p->h != key.dh)) {
@@ -477,6 +505,7 @@ struct SdlRenderer::Impl {
     auto prune = [&](Source& s) { std::erase_if(s.prepared, [&](const auto& p) { return gone.count(p.get()) > 0; }); };
     for (auto& [id, s] : images) prune(s);
     for (auto& e : texts) prune(e.source);
+    std::erase_if(turnSeen, [&](const auto& kv) { return kv.second + 2 < frame; });
   }
 
   TexRef ImageRef(const Image& img) {
@@ -546,6 +575,7 @@ struct SdlRenderer::Impl {
     };
     for (auto& [id, s] : images) prune(s);
     for (auto& e : texts) prune(e.source);
+    std::erase_if(turnSeen, [&](const auto& kv) { return kv.second + 2 < frame; });
   }
 
   void DrainDeadImages() {
@@ -923,6 +953,7 @@ struct SdlRenderer::Impl {
       DrawAxisAligned(t, src, m.tx, m.ty, A, D, tint, blend);
       return;
     }
+    if (software && DrawTurnedCopy(t, src, m.tx, m.ty, A, B, C, D, tint, blend)) return;
     const float n0 = std::sqrt(A * A + B * B), n1 = std::sqrt(C * C + D * D);
     if (std::fabs(A * C + B * D) <= 1e-3f * n0 * n1) {
       DrawRotated(t, src, m.tx, m.ty, A, B, n0, n1, det < 0, tint, blend, bounds);
@@ -1002,6 +1033,43 @@ struct SdlRenderer::Impl {
       SDL_RenderCopyExF(r, tex, &s, &dst, 0, nullptr, flip);
     }
     ++stats.drawCalls;
+  }
+
+  // A turned picture that holds still: a copy resampled smoothly at exactly its place
+  // on the device, blitted one to one. False (SDL's own rotation draws it) for the
+  // first frame at a new place, for a picture on the move, and when too large.
+  bool DrawTurnedCopy(TexRef& t, RectI src, float tx, float ty, float A, float B, float C, float D, Rgba8 tint,
+                      BlendMode blend) {
+    if (blend == BlendMode::None || !t.pixels.data) return false;
+    const float dA = A * scaleX, dB = B * scaleY, dC = C * scaleX, dD = D * scaleY;
+    const float ox = tx * scaleX, oy = ty * scaleY;
+    const float xs[4] = {ox, ox + dA, ox + dC, ox + dA + dC};
+    const float ys[4] = {oy, oy + dB, oy + dD, oy + dB + dD};
+    const float fx0 = *std::min_element(xs, xs + 4), fy0 = *std::min_element(ys, ys + 4);
+    const float fx1 = *std::max_element(xs, xs + 4), fy1 = *std::max_element(ys, ys + 4);
+    if (!(std::fabs(fx0) < 1e6f && std::fabs(fx1) < 1e6f && std::fabs(fy0) < 1e6f && std::fabs(fy1) < 1e6f))
+      return false;
+    const int X0 = static_cast<int>(std::floor(fx0)), Y0 = static_cast<int>(std::floor(fy0));
+    const int w = static_cast<int>(std::ceil(fx1)) - X0, h = static_cast<int>(std::ceil(fy1)) - Y0;
+    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxTurnedPixels) return false;
+    auto q = [](float v) { return static_cast<int32_t>(std::lround(v * kTurnGrid)); };
+    PreparedKey key{t.source->id, src.x, src.y, src.w, src.h, w, h,
+                    8u | (blend == BlendMode::Multiply ? 4u : 0u), Pack(tint)};
+    key.turn = {q(dA), q(dB), q(dC), q(dD), q(ox - static_cast<float>(X0)), q(oy - static_cast<float>(Y0))};
+    if (!prepared.contains(key)) {
+      // Made only for a picture seen at this very place in the frame before.
+      auto [it, fresh] = turnSeen.try_emplace(key, frame);
+      const bool steady = !fresh && it->second + 1 >= frame;
+      it->second = frame;
+      if (!steady) return false;
+    }
+    Prepared* p = PreparedTexture(t, key);
+    if (!p || !p->tex) return false;
+    const BlendMode mode = blend == BlendMode::Normal && p->opaque ? BlendMode::None : blend;
+    const bool split = mode == BlendMode::Normal && p->core.w > 0 && p->core.w * 4 >= w && p->core.h * 4 >= h;
+    QueueCopy(p->tex, 0, 0, {X0, Y0, w, h}, ToSdl(mode), split ? p->core : RectI{});
+    ++stats.drawCalls;
+    return true;
   }
 
   // Rotation, scale and (with `mirrored`) a flip: the unit quad's x edge is (A, B)
@@ -1307,11 +1375,24 @@ void SdlRenderer::FillRect(Rect rect, Color color, const Matrix2D& m, BlendMode 
     // renderer fills several times faster than it blends.
     const SDL_BlendMode mode = ToSdl(blend == BlendMode::Normal && c.a == 255 ? BlendMode::None : blend);
     if (d.software && std::fabs(x0) < 1e6f && std::fabs(x1) < 1e6f && std::fabs(y0) < 1e6f && std::fabs(y1) < 1e6f) {
-      const int X0 = d.DevX(x0), X1 = d.DevX(x1), Y0 = d.DevY(y0), Y1 = d.DevY(y1);
-      if (X1 <= X0 || Y1 <= Y0) return;
+      // A thin line keeps a pixel when a small window rounds its edges together.
+      const int X0 = d.DevX(x0), Y0 = d.DevY(y0);
+      const int X1 = std::max(d.DevX(x1), X0 + 1), Y1 = std::max(d.DevY(y1), Y0 + 1);
       d.QueueFill({X0, Y0, X1 - X0, Y1 - Y0}, c, mode);
       ++d.stats.drawCalls;
       return;
+    }
+    // The same for the GPU: at least one device pixel across, about its middle.
+    const float minW = 1.0f / d.scaleX, minH = 1.0f / d.scaleY;
+    if (x1 - x0 < minW) {
+      const float mid = (x0 + x1) / 2;
+      x0 = mid - minW / 2;
+      x1 = mid + minW / 2;
+    }
+    if (y1 - y0 < minH) {
+      const float mid = (y0 + y1) / 2;
+      y0 = mid - minH / 2;
+      y1 = mid + minH / 2;
     }
     SDL_FRect f{x0, y0, x1 - x0, y1 - y0};
     SDL_SetRenderDrawBlendMode(d.r, mode);

@@ -15,7 +15,7 @@ struct EngineOptions {
   // Frame time for headless runs (windowed runs measure it).
   float headlessFrameTime = 1.0f / 45.0f;
   bool silentAudio = false;  // headless runs are always silent
-  int windowWidth = 0, windowHeight = 0;  // 0: fit the desktop
+  int windowWidth = 0, windowHeight = 0;  // 0: fit the desktop (headless: the design size)
 };
 
 // Everything the frame loop stands on: log, random seed, preferences, the resource

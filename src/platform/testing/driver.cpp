@@ -165,6 +165,8 @@ std::unique_ptr<HeadlessDriver> HeadlessDriver::Create(Options options) {
   eo.seed = options.seed;
   eo.headlessFrameTime = options.frameTime;
   eo.prefsFile = prefs;
+  eo.windowWidth = options.screenWidth;
+  eo.windowHeight = options.screenHeight;
   auto app = StartEngine(eo);
   if (!app) return nullptr;
   return std::unique_ptr<HeadlessDriver>(new HeadlessDriver(std::move(app), temp, prefs));

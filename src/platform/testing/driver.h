@@ -76,6 +76,9 @@ class HeadlessDriver : public Driver {
     uint64_t seed = 1;
     float frameTime = 1.0f / 45.0f;
     std::filesystem::path prefsFile;  // empty: a temporary one
+    // The screen's size in pixels; 0: the design size. Another size shows the design
+    // scaled, as a window of that size does (input stays in design coordinates).
+    int screenWidth = 0, screenHeight = 0;
   };
   static std::unique_ptr<HeadlessDriver> Create();
   static std::unique_ptr<HeadlessDriver> Create(Options options);

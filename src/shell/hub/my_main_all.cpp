@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "framework/core/char_event.h"
 #include "framework/core/message.h"
@@ -18,6 +19,7 @@
 #include "lobby/lobby_window.h"
 #include "lobby/lobby_utils.h"
 #include "lobby/stage_model.h"
+#include "platform/gui/controller.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/audio/audio_clip.h"
@@ -32,6 +34,7 @@
 #include "shell/ads.h"
 #include "shell/hub/my_tip_view.h"
 #include "shell/hub/sound.h"
+#include "ui/Common/finish_views.h"
 
 namespace game {
 namespace {
@@ -67,6 +70,9 @@ constexpr float kStateBarH = 130;
 constexpr float kStateBtnW = 120, kStateBtnH = 118, kStateBtnGap = 40;
 // The play grid ends above the state buttons.
 constexpr float kGridH = platform::kDesignHeight - kStateBarH - kGridTop - 10;
+constexpr float kCardNamePad = 8;
+// A pressed card is a shade darker; only a card that cannot be played is grey.
+const Color kCardPressedTint = Color::Rgb(0xF0F0F0);
 
 struct Look {
   Color background, card, text, strip;
@@ -142,6 +148,42 @@ ui::Button* PillButton(const std::string& name, GameObject* parent, Rect r, cons
   title->SetText(caption);
   return b;
 }
+
+// A card under the finger: a touch darker and a little smaller while pressed, which
+// a grey card never is; a tap on a card that cannot be played yet clicks and shakes
+// it, so the tap is seen to land.
+class CardFeel : public platform::Component, public ui::PointerClickHandler {
+ public:
+  static constexpr float kPressedScale = 0.96f;
+  static constexpr float kShakeSeconds = 0.3f;
+  static constexpr float kShakePixels = 8;
+
+  ui::Button* button = nullptr;
+  Vec2 home;  // the card's anchored position at rest
+
+  void OnPointerClick(ui::PointerEventData&) override {
+    if (!button || button->IsInteractable()) return;
+    if (Sound* sound = Sound::Instance()) sound->PlaySoundFX(Sound::kClick);
+    shake_ = kShakeSeconds;
+  }
+  void LateUpdate() override {
+    auto* rt = ui::RectTransform::Of(gameObject());
+    const bool pressed = button && button->state() == ui::Selectable::State::Pressed;
+    const float scale = pressed ? kPressedScale : 1.0f;
+    rt->SetLocalScale({scale, scale});
+    float dx = 0;
+    if (shake_ > 0) {
+      shake_ = std::max(0.0f, shake_ - platform::Time::deltaTime());
+      const float t = kShakeSeconds - shake_;
+      dx = kShakePixels * (shake_ / kShakeSeconds) * std::sin(t * 2 * 3.14159265f * 12);
+    }
+    rt->SetAnchoredPosition({home.x + dx, home.y});
+  }
+  bool shaking() const { return shake_ > 0; }
+
+ private:
+  float shake_ = 0;
+};
 
 std::string IconOf(GameName g) {
   std::string key = GameNameKey(g);
@@ -271,8 +313,38 @@ void MyMainAll::UpdateCoint(int coin) {
 }
 
 void MyMainAll::ShowContinue(bool isShow) { Activate(_ContinueScreen, isShow); }
-void MyMainAll::ShowFinish(bool isShow) { Activate(_FinishScreen, isShow); }
+void MyMainAll::ShowFinish(bool isShow) {
+  if (isShow) OfferFinishVideo();
+  Activate(_FinishScreen, isShow);
+}
 void MyMainAll::ShowAllPass(bool isShow) { Activate(_AllPassScreen, isShow); }
+
+namespace {
+// A little larger than the button below, so none of it shows around the edges.
+constexpr Rect Over(float x, float y, float w, float h) { return {x - 5, y - 5, w + 10, h + 10}; }
+constexpr Rect kFinishVideoRect = Over(30, 928, 280, 104);
+constexpr Rect kFinishNextRect = Over(330, 928, 280, 104);
+// The page without a video: next alone, in the middle.
+constexpr Rect kFinishNextAloneRect = Over(180, 928, 280, 104);
+constexpr int kFinishPageWithVideo = 0, kFinishPageNextAlone = 1;
+
+void PlaceBox(GameObject* go, Rect r) {
+  auto* rt = ui::RectTransform::Of(go);
+  rt->SetSizeDelta({r.w, r.h});
+  rt->SetAnchoredPosition({r.x, r.y});
+}
+}  // namespace
+
+void MyMainAll::OfferFinishVideo() {
+  const bool video = AdsAll::Instance().CheckVideoAvailable();
+  if (finishVideo_) finishVideo_->SetActive(video);
+  if (finishNext_) PlaceBox(finishNext_, video ? kFinishNextRect : kFinishNextAloneRect);
+  UIFinishContentFrame* content =
+      FinishWindow::_instance && FinishWindow::_instance->frmFinish ? FinishWindow::_instance->frmFinish->frmContent
+                                                                    : nullptr;
+  if (content && content->frmBottom && content->frmBottom->ctrlState)
+    content->frmBottom->ctrlState->SetSelectedIndex(video ? kFinishPageWithVideo : kFinishPageNextAlone);
+}
 
 // ---- starting a game
 
@@ -423,14 +495,27 @@ void MyMainAll::RefreshPlayButtons() {
     const float x = 20 + static_cast<float>(i % kColumns) * (kCardW + kCardGapX);
     const float y = static_cast<float>(i / kColumns) * (cardH + kCardGapY);
     GameObject* go = Box("Play_" + GameNameKey(g), playGrid, {x, y, kCardW, cardH});
+    // Pressed cards shrink about their middle.
+    auto* rt = ui::RectTransform::Of(go);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetAnchoredPosition({x + kCardW / 2, y + cardH / 2});
     auto* card = go->AddComponent<ui::Image>();
     card->SetSprite("Textures/Hub/card");
     auto* b = go->AddComponent<ui::Button>();
     b->SetTargetGraphic(card);
+    b->colors.pressedColor = kCardPressedTint;
     b->onClick.AddListener([this, g] { PlayGame(g); });
     b->SetInteractable(IsPlayable(g));
+    auto* feel = go->AddComponent<CardFeel>();
+    feel->button = b;
+    feel->home = rt->anchoredPosition();
     Picture("Icon", go, {(kCardW - icon) / 2, (nameY - icon) / 2 + 6, icon, icon}, IconOf(g));
-    Label("Name", go, {0, nameY, kCardW, 36}, 24, Color::Rgb(0x333333))->SetText(LobbyUtils::GetGameName(g));
+    // Long names shrink to the card instead of running over its edges.
+    ui::Text* name = Label("Name", go, {kCardNamePad, nameY, kCardW - 2 * kCardNamePad, 36}, 24, Color::Rgb(0x333333));
+    name->bestFit = true;
+    name->bestFitMaxSize = 24;
+    name->bestFitMinSize = 14;
+    name->SetText(LobbyUtils::GetGameName(g));
     playButtons_.push_back({g, b});
   }
   builtOrder_ = std::move(games);
@@ -441,10 +526,6 @@ void MyMainAll::RefreshPlayButtons() {
 // ---- the scene's contents
 
 namespace {
-// A little larger than the button below, so none of it shows around the edges.
-constexpr Rect Over(float x, float y, float w, float h) { return {x - 5, y - 5, w + 10, h + 10}; }
-constexpr Rect kFinishVideoRect = Over(30, 928, 280, 104);
-constexpr Rect kFinishNextRect = Over(330, 928, 280, 104);
 constexpr Rect kAllPassCloseRect = Over(330, 758, 240, 88);
 constexpr Rect kContinueNahRect = Over(70, 728, 240, 88);
 constexpr Rect kContinueOkRect = Over(330, 728, 240, 88);
@@ -574,10 +655,12 @@ GameObject* BuildHub() {
 
   // Where the windows' buttons sit on the design screen: the finish window's bottom
   // bar, and the centred all-passed and continue dialogs.
-  PillButton("BtnVideo", finish, kFinishVideoRect, "Textures/Hub/pill_orange", GameText::_("双倍领取"),
-             [hub] { hub->BtnFinishVideo(); });
-  PillButton("BtnNext", finish, kFinishNextRect, "Textures/Hub/pill_teal", GameText::_("继续"),
-             [hub] { hub->BtnFinishNext(0); });
+  hub->finishVideo_ = PillButton("BtnVideo", finish, kFinishVideoRect, "Textures/Hub/pill_orange",
+                                 GameText::_("双倍领取"), [hub] { hub->BtnFinishVideo(); })
+                          ->gameObject();
+  hub->finishNext_ = PillButton("BtnNext", finish, kFinishNextRect, "Textures/Hub/pill_teal", GameText::_("继续"),
+                                [hub] { hub->BtnFinishNext(0); })
+                         ->gameObject();
   PillButton("BtnClose", allPass, kAllPassCloseRect, "Textures/Hub/pill_teal", GameText::_("继续"),
              [hub] { hub->CloseAllPassBtn(); });
   PillButton("BtnNah", cont, kContinueNahRect, "Textures/Hub/pill_orange", GameText::_("不了"),

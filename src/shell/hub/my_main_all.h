@@ -118,6 +118,11 @@ class MyMainAll : public SingletonDonDestroy<MyMainAll> {
   void Activate(platform::GameObject* panel, bool on);
   // Places the state buttons over or under the toolkit and marks the current state.
   void RefreshStateBar();
+  // The finish page offers its video only while the broker has one to show; without
+  // it, next stands alone in the middle, on the page and on the overlay alike.
+  void OfferFinishVideo();
+  platform::GameObject* finishVideo_ = nullptr;
+  platform::GameObject* finishNext_ = nullptr;
   std::vector<PlayButton> playButtons_;
   std::vector<StateButton> stateButtons_;
   platform::ui::Canvas* stateCanvas_ = nullptr;

@@ -42,8 +42,8 @@ const ViewBindings<UILobbyTitleCom>& UILobbyTitleCom::Bindings() {
 
 void UILobbyTitleCom::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
+  // The title stays at its designed size: a ribbon scaled to nothing reads as blank.
   Bindings().Bind(*this);
-  if (lblTitle) lblTitle->SetScale(0, 0);
   if (btnBack) {
     // The owner's back handler plays the click and acts a moment later.
     btnBack->SetNoSound();

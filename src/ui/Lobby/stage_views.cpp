@@ -124,6 +124,12 @@ void UIStageRender::OnStageClick() {
       false, OwnerKey(this));
 }
 
+void UIStageRender::OnLockedTap() {
+  if (touchable()) return;
+  SoundTool::inst().PlaySoundEffect(sound_paths::kButtonClick);
+  if (t2 && !t2->playing()) t2->Play();
+}
+
 void UIStageRender::JoinGame() {
   LobbyUtils::JoinGame(_stage, _mode, GameName::DEF, false);
   WindowManager::Close(WindowId::LB_GAME_STAGE);
@@ -155,6 +161,10 @@ void UIStageListRender::ConstructFromXML(const pugi::xml_node& xml) {
   if (lstStage) {
     lstStage->itemRenderer = [this](int index, gui::GObject* cell) { OnStageRender(index, cell); };
     lstStage->SetDraggable(false);
+    // Taps on locked cells fall through to the list.
+    listClickToken_ = lstStage->onClick.Add([this](gui::EventContext& ctx) {
+      if (ctx.inputEvent) OnPageTap(ctx.position());
+    });
   }
   if (btnUnlock) clickToken_ = btnUnlock->onClick.Add([this] { OnUnlockBtnClick(); });
 }
@@ -196,9 +206,24 @@ void UIStageListRender::OnUnlockBtnClick() {
     WindowManager::Open(WindowId::GAME_UNLOCK, nullptr, {game, LobbyUtils::Callback(refresh), LobbyUtils::Callback()});
 }
 
+void UIStageListRender::OnPageTap(platform::Vec2 stagePoint) {
+  if (!lstStage) return;
+  for (int i = 0; i < lstStage->numChildren(); ++i) {
+    auto* cell = dynamic_cast<UIStageRender*>(lstStage->GetChildAt(i));
+    if (!cell || cell->touchable() || !cell->visible()) continue;
+    const platform::Vec2 p = cell->GlobalToLocal(stagePoint);
+    if (p.x >= 0 && p.y >= 0 && p.x < cell->width() && p.y < cell->height()) {
+      cell->OnLockedTap();
+      return;
+    }
+  }
+}
+
 void UIStageListRender::HandleDispose() {
   if (btnUnlock && clickToken_) btnUnlock->onClick.Remove(clickToken_);
   clickToken_ = 0;
+  if (lstStage && listClickToken_) lstStage->onClick.Remove(listClickToken_);
+  listClickToken_ = 0;
   ThemedView<gui::GComponent>::HandleDispose();
 }
 

@@ -40,6 +40,9 @@ class UIStageRender : public ThemedView<gui::GButton> {
   void InitStage(GameMode mode, int stage);
   void UpdateState();
   void OnStageClick();
+  // A locked cell takes no taps itself; its page hands it the tap: the click and a
+  // short shake, so the player sees the stage is not open yet.
+  void OnLockedTap();
   void JoinGame();
 
   int stage() const { return _stage; }
@@ -83,6 +86,8 @@ class UIStageListRender : public ThemedView<gui::GComponent> {
   void RefreshView();
   void OnStageRender(int index, gui::GObject* cell);
   void OnUnlockBtnClick();
+  // A tap on the page at a stage-space point: a locked cell there answers it.
+  void OnPageTap(platform::Vec2 stagePoint);
 
   GameMode _mode = GameMode::EASY;
   gui::Controller* ctrlShowUnlock = nullptr;
@@ -94,6 +99,7 @@ class UIStageListRender : public ThemedView<gui::GComponent> {
 
  private:
   uint64_t clickToken_ = 0;
+  uint64_t listClickToken_ = 0;
 };
 
 // Holds the pages of the grid; one page is built, on the tier the window opened on.

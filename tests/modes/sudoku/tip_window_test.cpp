@@ -151,35 +151,35 @@ std::vector<Family> Families() {
        {R1},
        {},
        {},
-       {{"SUDOKU_15", {"R1C9", "row", "9"}}},
+       {{"SUDOKU_15", {"row 1, column 9", "row", "9"}}},
        Cell("r1c9")},
       {"naked single by digits",
        [] { return Solved<game::sudoku::NakedSingleSolution>(Sudoku(kNakedSingle), true); },
        {B5, R5, C5},
        {},
        {},
-       {{"SUDOKU_18", {"R5C5", "row, column, box", "9"}}},
+       {{"SUDOKU_18", {"row 5, column 5", "row, column, box", "9"}}},
        Cell("r5c5")},
       {"naked single by notes",
        [] { return Solved<game::sudoku::NakedSingleSolution>(Board(kEmpty, "r1c4:2 r3c1:7 r2c2:12"), false); },
        {B1},
        {},
        {{"r3c1:7", "elicit"}},
-       {{"SUDOKU_19", {"R3C1", "box", "7"}}},
+       {{"SUDOKU_19", {"row 3, column 1", "box", "7"}}},
        Cell("r3c1")},
       {"hidden single by digits",
        [] { return Solved<game::sudoku::HiddenSingleSolution>(Sudoku(kHiddenSingle), true); },
        {B1},
        {R2, R3, C2, C3},
        {},
-       {{"SUDOKU_16", {"R1C1", "box", "1"}}},
+       {{"SUDOKU_16", {"row 1, column 1", "box", "1"}}},
        Cell("r1c1")},
       {"hidden single by notes",
        [] { return Solved<game::sudoku::HiddenSingleSolution>(Board(kEmpty, "r1c1:12 r1c2:12 r2c2:23"), false); },
        {B1},
        {},
        {{"r2c2:3", "elicit"}},
-       {{"SUDOKU_17", {"R2C2", "box", "3"}}},
+       {{"SUDOKU_17", {"row 2, column 2", "box", "3"}}},
        Cell("r2c2")},
       {"locked candidates",
        [] {
@@ -189,7 +189,7 @@ std::vector<Family> Families() {
        {B1},
        {R2},
        {{"r2c1:4", "elicit"}, {"r2c3:4", "elicit"}, {"r2c5:4", "exclude"}, {"r2c9:4", "exclude"}},
-       {{"SUDOKU_21", {"R2C1, R2C3", "box", "4", "box", "2", "R2C5, R2C9", "2", "row"}}},
+       {{"SUDOKU_21", {"row 2, column 1; row 2, column 3", "box", "4", "box", "2", "row 2, column 5; row 2, column 9", "2", "row"}}},
        -1},
       {"naked pair",
        [] { return Solved<game::sudoku::SubsetsSolution>(Board(kEmpty, "r1c1:38 r1c2:38 r2c3:89 r1c5:35")); },
@@ -201,7 +201,7 @@ std::vector<Family> Families() {
         {"r1c2:8", "elicit"},
         {"r2c3:8", "exclude"},
         {"r1c5:3", "exclude"}},
-       {{"SUDOKU_26", {"R1C1, R1C2", "box", "3, 8", "box", "2"}}, {"SUDOKU_27", {"R2C3, R1C5", "2", "row, box"}}},
+       {{"SUDOKU_26", {"row 1, column 1; row 1, column 2", "box", "3, 8", "box", "2"}}, {"SUDOKU_27", {"row 2, column 3; row 1, column 5", "2", "row, box"}}},
        -1},
       {"x-wing",
        [] { return Solved<game::sudoku::XWingSolution>(Board(kEmpty, "r1c2:5 r1c7:5 r4c2:5 r4c7:5 r7c2:5")); },
@@ -236,7 +236,7 @@ std::vector<Family> Families() {
         {"r2c1:2", "elicit"},
         {"r2c4:1", "exclude"},
         {"r2c4:2", "exclude"}},
-       {{"SUDOKU_28", {"R1C1, R1C4, R2C1", "1, 2", "Unique Rectangle Type 1"}}},
+       {{"SUDOKU_28", {"row 1, column 1; row 1, column 4; row 2, column 1", "1, 2", "Unique Rectangle Type 1"}}},
        -1},
   };
 }
@@ -297,14 +297,18 @@ TEST_F(TipWindowTest, StageOneHighlightsExactlyThePatternAndPointsAtIt) {
 
 TEST_F(TipWindowTest, TheSentencesReadAsEnglish) {
   const StepPtr house = Solved<game::sudoku::FullHouseSolution>(Sudoku(Rows({"12345678."})));
+  // Cells are named by row and column, as a player reads them.
   EXPECT_EQ(SudokuTipWindow::Compose(SudokuTipWindow::Sentences(*house, false)),
-            "Look at the row of R1C9: the only digit still missing is 9.");
-  EXPECT_EQ(SudokuTipWindow::Compose(SudokuTipWindow::Sentences(*house, true)), "So the digit for R1C9 is 9.");
-  // Two sentences follow each other with a space.
+            "Look at the row of the cell at row 1, column 9: the only digit still missing is 9.");
+  EXPECT_EQ(SudokuTipWindow::Compose(SudokuTipWindow::Sentences(*house, true)), "So the digit at row 1, column 9 is 9.");
+  // Two sentences follow each other with a space; cells in a list are kept apart by
+  // semicolons, as each name holds a comma.
   const StepPtr pair = Solved<game::sudoku::SubsetsSolution>(Board(kEmpty, "r1c1:38 r1c2:38 r2c3:89 r1c5:35"));
   EXPECT_EQ(SudokuTipWindow::Compose(SudokuTipWindow::Sentences(*pair, false)),
-            "Look at the box of R1C1, R1C2: the candidates 3, 8 are locked into these 2 cells of the box. "
-            "And R2C3, R1C5 lies in the row, box shared by these 2 cells.");
+            "In the box, the candidates 3, 8 are locked into 2 cells of the box: row 1, column 1; row 1, column 2. "
+            "Also in the row, box shared by these 2 cells: row 2, column 3; row 1, column 5.");
+  EXPECT_EQ(SudokuTipWindow::Compose(SudokuTipWindow::Sentences(*pair, true)),
+            "So the candidate 3, 8 can be removed from the related row, box: row 2, column 3; row 1, column 5.");
 }
 
 // ---- stage two
@@ -317,25 +321,25 @@ TEST_F(TipWindowTest, TheConclusionOfEachKindOfStep) {
   } cases[] = {
       {"full house",
        [] { return Solved<game::sudoku::FullHouseSolution>(Sudoku(Rows({"12345678."}))); },
-       {{"SUDOKU_14", {"R1C9", "9"}}}},
+       {{"SUDOKU_14", {"row 1, column 9", "9"}}}},
       {"hidden single by notes",
        [] { return Solved<game::sudoku::HiddenSingleSolution>(Board(kEmpty, "r1c1:12 r1c2:12 r2c2:23"), false); },
-       {{"SUDOKU_14", {"R2C2", "3"}}}},
+       {{"SUDOKU_14", {"row 2, column 2", "3"}}}},
       {"locked candidates",
        [] {
          return Solved<game::sudoku::LockedCandidatesSolution>(
              Board(kEmpty, "r1c1:1 r1c2:1 r2c1:49 r2c3:4 r2c5:47 r2c9:4"));
        },
-       {{"SUDOKU_20", {"row", "R2C5, R2C9", "4"}}}},
+       {{"SUDOKU_20", {"row", "row 2, column 5; row 2, column 9", "4"}}}},
       {"naked pair: removals outside only",
        [] { return Solved<game::sudoku::SubsetsSolution>(Board(kEmpty, "r1c1:38 r1c2:38 r2c3:89 r1c5:35")); },
-       {{"SUDOKU_24", {"row, box", "R2C3, R1C5", "3, 8"}}}},
+       {{"SUDOKU_24", {"row, box", "row 2, column 3; row 1, column 5", "3, 8"}}}},
       {"hidden pair: removals inside and outside",
        [] { return Solved<game::sudoku::SubsetsSolution>(HiddenPairBoard()); },
-       {{"SUDOKU_25", {"R1C1, R1C2", "box", "R2C1, R2C2, R2C3, R3C1, R3C2, R3C3", "1, 2"}}}},
+       {{"SUDOKU_25", {"row 1, column 1; row 1, column 2", "box", "row 2, column 1; row 2, column 2; row 2, column 3; row 3, column 1; row 3, column 2; row 3, column 3", "1, 2"}}}},
       {"hidden triple: removals inside only",
        [] { return Solved<game::sudoku::SubsetsSolution>(HiddenTripleBoard()); },
-       {{"SUDOKU_23", {"R5C1, R5C4, R5C7"}}}},
+       {{"SUDOKU_23", {"row 5, column 1; row 5, column 4; row 5, column 7"}}}},
       {"unique rectangle",
        [] { return Solved<game::sudoku::UniqueSolution>(Board(kEmpty, "r1c1:12 r1c4:12 r2c1:12 r2c4:125")); },
        {{"SUDOKU_29", {}}}},
@@ -370,7 +374,7 @@ TEST_F(TipWindowTest, ExecuteShowsTheBoardAfterThePlacedDigitThenClosesWithItsCe
   EXPECT_EQ(Node(w, target)->txtNum->text(), "9");
   EXPECT_EQ(Page(Node(w, target)->ctrlNum), "right");
   EXPECT_EQ(Page(Node(w, 0)->ctrlNum), "raw");
-  EXPECT_EQ(w->uiPanel()->txtTips->text(), "So the digit for R1C9 is 9.");
+  EXPECT_EQ(w->uiPanel()->txtTips->text(), "So the digit at row 1, column 9 is 9.");
   EXPECT_TRUE(w->uiPanel()->btnPreStep->visible());
   EXPECT_EQ(Page(w->uiPanel()->ctrlStage), "after");
   ASSERT_NE(w->elicitNumTips(), nullptr);
@@ -407,7 +411,7 @@ TEST_F(TipWindowTest, ExecuteTakesTheRemovedNotesAwayAndClosingSendsMinusOne) {
   EXPECT_FALSE(Node(w, Cell("r2c9"))->Candidate(4)->visible());
   EXPECT_TRUE(Node(w, r2c5)->Candidate(7)->visible());
   EXPECT_EQ(Page(Node(w, Cell("r2c1"))->Candidate(4)->ctrlTip), "elicit");
-  EXPECT_EQ(w->uiPanel()->txtTips->text(), SudokuTipWindow::Compose({{"SUDOKU_20", {"row", "R2C5, R2C9", "4"}}}));
+  EXPECT_EQ(w->uiPanel()->txtTips->text(), SudokuTipWindow::Compose({{"SUDOKU_20", {"row", "row 2, column 5; row 2, column 9", "4"}}}));
 
   w->uiPanel()->btnExecute->FireClick();
   StepSeconds(1);

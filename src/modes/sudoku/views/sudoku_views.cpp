@@ -221,6 +221,7 @@ const ViewBindings<UISudokuStopWindow>& UISudokuStopWindow::Bindings() {
   static const auto b = ViewBindings<UISudokuStopWindow>()
                             .Child(&UISudokuStopWindow::imgBG, "imgBG")
                             .Child(&UISudokuStopWindow::btnContinue, "btnContinue")
+                            .Child(&UISudokuStopWindow::imgBadge, "imgBadge")
                             .Theme();
   return b;
 }
@@ -228,6 +229,10 @@ const ViewBindings<UISudokuStopWindow>& UISudokuStopWindow::Bindings() {
 void UISudokuStopWindow::ConstructFromXML(const pugi::xml_node& xml) {
   gui::GComponent::ConstructFromXML(xml);
   Bindings().Bind(*this);
+}
+
+void ShowTimerPaused(gui::GButton* timer, bool paused) {
+  if (gui::Controller* c = timer ? timer->GetController("ctrlPaused") : nullptr) c->SetSelectedIndex(paused ? 1 : 0);
 }
 
 namespace detail {

@@ -195,7 +195,12 @@ class UISudokuStopWindow : public ThemedView<gui::GComponent> {
 
   gui::GObject* imgBG = nullptr;
   gui::GButton* btnContinue = nullptr;
+  // The board's pause badge drawn above the dim (placed by the window).
+  gui::GObject* imgBadge = nullptr;
 };
+
+// The clock's icon: pause while the game runs, play while it is paused.
+void ShowTimerPaused(gui::GButton* timer, bool paused);
 
 namespace detail {
 // Makes the toolkit build the items above as their view classes.
