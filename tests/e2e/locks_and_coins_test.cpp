@@ -113,6 +113,31 @@ TEST_F(LocksAndCoinsTest, NextFollowsTheLocksOfTheStageGrid) {
 // A locked game's screens show the locks they obey: its mode list offers the trial of
 // EASY and locks every other tier at the game's price, and the unlock window does not
 // claim a trial is over that has only begun.
+// The launcher's card of a locked game says so: "Try" while its trial stages are left,
+// "Locked" once they are passed, nothing once the game is open; a free game shows none.
+TEST_F(LocksAndCoinsTest, ALockedGamesLauncherCardShowsItsLock) {
+  game::MyMainAll* hub = game::MyMainAll::Instance();
+  ASSERT_NE(hub, nullptr);
+  auto card = [&](GameName g) -> const game::MyMainAll::PlayButton* {
+    hub->RefreshPlayButtons();
+    for (const auto& b : hub->playButtons())
+      if (b.game == g) return &b;
+    return nullptr;
+  };
+  auto shown = [&](GameName g) {
+    const auto* b = card(g);
+    EXPECT_NE(b, nullptr);
+    return b && b->lock->gameObject()->activeInHierarchy() ? b->lockText->text() : std::string();
+  };
+  ASSERT_NE(game::LobbyModel::inst().GetUnlockState(GameName::PLUMBER), game::UnlockState::UNLOCK);
+  EXPECT_EQ(shown(GameName::PLUMBER), "Try");
+  EXPECT_EQ(shown(GameName::SUDOKU), "");
+  PassPlumber(game::GameUnlockDefine::GAME_FREE_UNLOCK_LEVEL_COUNT);
+  EXPECT_EQ(shown(GameName::PLUMBER), "Locked");
+  game::LobbyModel::inst().SaveUnlockState(GameName::PLUMBER, game::UnlockState::UNLOCK);
+  EXPECT_EQ(shown(GameName::PLUMBER), "");
+}
+
 TEST_F(LocksAndCoinsTest, ALockedGamesTiersShowTheLockTheirTapsObey) {
   PassPlumber(1);
   ASSERT_NO_FATAL_FAILURE(e2e::TapButton(game, e2e::PlayButtonOf(GameName::PLUMBER)));

@@ -76,6 +76,9 @@ namespace game {
   X(COMMON_25, "存储空间不足，进度暂时无法保存。") \
   X(COMMON_26, "无法保存进度：本次的改动不会被保存。") \
   X(COMMON_27, "{0}的游戏文件已损坏，无法打开。") \
+  /* A launcher card's lock */ \
+  X(CARD_TRY, "试玩") \
+  X(CARD_LOCKED, "未解锁") \
   /* Coins spent or short */ \
   X(COIN_BALANCE, "你有 {0} 金币") \
   X(COIN_SPENT, "花费 {0} 金币，剩余 {1}") \

@@ -15,6 +15,7 @@
 #include "lobby/finish_window.h"
 #include "lobby/game_info.h"
 #include "lobby/lobby_model.h"
+#include "lobby/stage_lock.h"
 #include "lobby/lobby_start.h"
 #include "lobby/lobby_window.h"
 #include "lobby/lobby_utils.h"
@@ -478,7 +479,10 @@ void MyMainAll::RefreshPlayButtons() {
   std::vector<GameName> games = MenuGames();
   if (built_ && games == builtOrder_) {
     // Stage counts can arrive after the first build.
-    for (auto& pb : playButtons_) pb.button->SetInteractable(IsPlayable(pb.game));
+    for (auto& pb : playButtons_) {
+      pb.button->SetInteractable(IsPlayable(pb.game));
+      ShowLock(pb);
+    }
     return;
   }
   for (auto& pb : playButtons_) GameObject::Destroy(pb.button->gameObject());
@@ -516,11 +520,25 @@ void MyMainAll::RefreshPlayButtons() {
     name->bestFitMaxSize = 24;
     name->bestFitMinSize = 14;
     name->SetText(LobbyUtils::GetGameName(g));
-    playButtons_.push_back({g, b});
+    ui::Image* lock = Picture("Lock", go, {kCardW - 86, 8, 78, 30}, "Textures/Hub/pill_orange");
+    ui::Text* lockText = Label("Text", lock->gameObject(), {0, 0, 78, 27}, 17, Color::White());
+    playButtons_.push_back({g, b, lock, lockText});
+    ShowLock(playButtons_.back());
   }
   builtOrder_ = std::move(games);
   built_ = true;
   ApplyTheme();
+}
+
+void MyMainAll::ShowLock(PlayButton& pb) {
+  if (!pb.lock) return;
+  const UnlockState state = IsPlayable(pb.game) ? LobbyModel::inst().GetUnlockState(pb.game) : UnlockState::UNLOCK;
+  pb.lock->gameObject()->SetActive(state != UnlockState::UNLOCK);
+  if (state == UnlockState::UNLOCK) return;
+  // A game still locked can be tried until its trial stages are passed.
+  const bool trial = !StageLock::TrialUsedUp(pb.game);
+  pb.lock->SetColor(trial ? Color::White() : Color::Rgb(0x9AA0A8));
+  pb.lockText->SetText(trial ? GameText::CARD_TRY() : GameText::CARD_LOCKED());
 }
 
 // ---- the scene's contents

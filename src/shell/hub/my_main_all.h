@@ -88,6 +88,9 @@ class MyMainAll : public SingletonDonDestroy<MyMainAll> {
   struct PlayButton {
     GameName game;
     platform::ui::Button* button;
+    // The game's lock on its card: "Try" while on trial, "Locked" once the trial is used up.
+    platform::ui::Image* lock = nullptr;
+    platform::ui::Text* lockText = nullptr;
   };
   const std::vector<PlayButton>& playButtons() const { return playButtons_; }
 
@@ -118,6 +121,7 @@ class MyMainAll : public SingletonDonDestroy<MyMainAll> {
   void Activate(platform::GameObject* panel, bool on);
   // Places the state buttons over or under the toolkit and marks the current state.
   void RefreshStateBar();
+  void ShowLock(PlayButton& pb);
   // The finish page offers its video only while the broker has one to show; without
   // it, next stands alone in the middle, on the page and on the overlay alike.
   void OfferFinishVideo();
