@@ -481,7 +481,6 @@ void DrawShapeCached(Renderer& r, const ShapeDesc& d, const Matrix2D& m, float a
     }
   }
   if (!held) {
-    cache.CountPlain();
     DrawShapeDirect(r, d, m, alpha, grayed, std::max(std::hypot(device.a, device.b), std::hypot(device.c, device.d)));
     return;
   }

@@ -111,9 +111,6 @@ class ShapeCache {
   size_t bytes() const { return bytes_; }
   size_t entries() const { return lru_.size(); }
   uint64_t rasterized() const { return rasterized_; }  // rasters made, over the cache's life
-  // Draws that had no raster to show and went out as plain triangles, over the cache's life.
-  uint64_t drawnPlain() const { return drawnPlain_; }
-  void CountPlain() { ++drawnPlain_; }
 
   // Transforms are kept to a grid (1/256 of a pixel per unit), so float noise does
   // not make a new entry each frame; the translation is dropped.
@@ -134,7 +131,6 @@ class ShapeCache {
   size_t spent_ = 0;
   uint64_t frame_ = 1;
   uint64_t rasterized_ = 0;
-  uint64_t drawnPlain_ = 0;
   bool enabled_ = true;
 };
 

@@ -104,28 +104,35 @@ struct TransformCase {
 
 using SpriteTransformTest = BackendCaseTest<TransformCase>;
 
-// Each quadrant's centre, carried through the matrix, must show that quadrant's colour.
+// Each quadrant's centre, carried through the matrix, must show that quadrant's colour:
+// in the first frame and once the picture has held still (when the software renderer
+// draws a turned picture from a copy of its own).
 TEST_P(SpriteTransformTest, SourceCornersLandWhereTheMatrixSays) {
   const TransformCase& c = param();
   auto sprite = Sprite::Whole(Quadrants());
-  r_->Clear(Color::White());
-  r_->DrawSprite(*sprite, c.m, c.size, c.tint);
-  auto shot = r_->ReadPixels();
-  ASSERT_NE(shot, nullptr);
-  struct Probe {
-    Vec2 uv;
-    Rgba8 colour;
-  } probes[] = {{{0.25f, 0.25f}, kRed}, {{0.75f, 0.25f}, kGreen}, {{0.25f, 0.75f}, kBlue}, {{0.75f, 0.75f}, kYellow}};
-  for (const Probe& p : probes) {
-    Vec2 at = c.m.Apply({p.uv.x * c.size.x, p.uv.y * c.size.y});
-    EXPECT_PRED3(Near, Screen(shot, at.x, at.y), Times(p.colour, c.tint), 3)
-        << c.name << " at local uv (" << p.uv.x << "," << p.uv.y << ") -> (" << at.x << "," << at.y << ")";
-  }
-  // Just outside the quad, on every side, stays untouched.
-  for (Vec2 uv : {Vec2{-0.15f, 0.5f}, Vec2{1.15f, 0.5f}, Vec2{0.5f, -0.15f}, Vec2{0.5f, 1.15f}}) {
-    Vec2 at = c.m.Apply({uv.x * c.size.x, uv.y * c.size.y});
-    if (at.x < 0 || at.y < 0 || at.x >= shot->width() || at.y >= shot->height()) continue;
-    EXPECT_EQ(Screen(shot, at.x, at.y), kWhite) << c.name << " outside at (" << at.x << "," << at.y << ")";
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    r_->Clear(Color::White());
+    r_->DrawSprite(*sprite, c.m, c.size, c.tint);
+    auto shot = r_->ReadPixels();
+    host_->Present();
+    if (frame == 1) continue;
+    ASSERT_NE(shot, nullptr);
+    struct Probe {
+      Vec2 uv;
+      Rgba8 colour;
+    } probes[] = {{{0.25f, 0.25f}, kRed}, {{0.75f, 0.25f}, kGreen}, {{0.25f, 0.75f}, kBlue}, {{0.75f, 0.75f}, kYellow}};
+    for (const Probe& p : probes) {
+      Vec2 at = c.m.Apply({p.uv.x * c.size.x, p.uv.y * c.size.y});
+      EXPECT_PRED3(Near, Screen(shot, at.x, at.y), Times(p.colour, c.tint), 3)
+          << c.name << " at local uv (" << p.uv.x << "," << p.uv.y << ") -> (" << at.x << "," << at.y << ")";
+    }
+    // Just outside the quad, on every side, stays untouched.
+    for (Vec2 uv : {Vec2{-0.15f, 0.5f}, Vec2{1.15f, 0.5f}, Vec2{0.5f, -0.15f}, Vec2{0.5f, 1.15f}}) {
+      Vec2 at = c.m.Apply({uv.x * c.size.x, uv.y * c.size.y});
+      if (at.x < 0 || at.y < 0 || at.x >= shot->width() || at.y >= shot->height()) continue;
+      EXPECT_EQ(Screen(shot, at.x, at.y), kWhite) << c.name << " outside at (" << at.x << "," << at.y << ")";
+    }
   }
 }
 
