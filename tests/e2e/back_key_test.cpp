@@ -3,11 +3,14 @@
 // launcher asks before it quits; a lobby page goes back to the home page.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "e2e/game_session.h"
 #include "e2e/lobby_flow.h"
+#include "framework/core/theme_source.h"
 #include "framework/langue/game_text.h"
 #include "framework/window/ask_window.h"
 #include "lobby/game_mode_window.h"
@@ -179,6 +182,42 @@ TEST_F(BackKeyTest, BackOnTheLauncherAsksBeforeQuittingAndBackAgainOrCancelKeeps
   game.driver().app().Shutdown();
   for (const auto& line : log.lines())
     EXPECT_LT(line.level, platform::LogLevel::Error) << line.text;
+}
+
+// In each theme the quit question shows over the launcher and back takes it away again,
+// leaving the launcher as it was drawn before.
+TEST_F(BackKeyTest, InEachThemeBackClosesTheQuestionItOpenedAndTheLauncherLooksAsBefore) {
+  const char* dir = std::getenv("PC_SHOT_DIR");
+  for (game::GameTheme theme : {game::GameTheme::NORMAL, game::GameTheme::CHRISTMAS, game::GameTheme::NIGHT}) {
+    game::CharModel::inst().gameTheme = theme;
+    game.driver().StepSeconds(0.3f);
+    const std::string name = game::ThemeSource::CurrentName();
+    SCOPED_TRACE(name);
+    auto before = game.driver().Capture();
+    ASSERT_TRUE(before);
+    Back();
+    ASSERT_TRUE(WindowManager::Opened(WindowId::ASK));
+    game.driver().StepSeconds(0.3f);
+    auto asked = game.driver().Capture();
+    ASSERT_TRUE(asked);
+    // The share of a coarse grid of pixels that two pictures differ in.
+    const auto differ = [](const gfx::Image& a, const gfx::Image& b) {
+      int n = 0, all = 0;
+      for (int y = 0; y < a.height(); y += 16)
+        for (int x = 0; x < a.width(); x += 16, ++all)
+          if (a.At(x, y) != b.At(x, y)) ++n;
+      return static_cast<double>(n) / all;
+    };
+    EXPECT_GT(differ(*asked, *before), 0.5) << "the question and its dim are not on screen";
+    if (dir) game.driver().Screenshot(std::filesystem::path(dir) / ("back_question_" + name + ".png"));
+    Back();
+    game.driver().StepSeconds(0.3f);
+    EXPECT_FALSE(WindowManager::Opened(WindowId::ASK));
+    auto after = game.driver().Capture();
+    ASSERT_TRUE(after);
+    EXPECT_LT(differ(*after, *before), 0.01);
+    if (dir) game.driver().Screenshot(std::filesystem::path(dir) / ("back_question_closed_" + name + ".png"));
+  }
 }
 
 TEST_F(BackKeyTest, BackOnALobbyPageClosesTheDialogOverItFirstThenThePage) {
