@@ -393,14 +393,7 @@ TEST_F(ShownTextsTest, ATierIsOfferedForCoins) {
   game::CharModel::inst().AddGold(600);
   game::LobbyUtils::OpenGameMode(GameName::SUDOKU, GameMode::DEF);
   game.driver().StepSeconds(1.5f);
-  auto* modes = dynamic_cast<game::GameModeWindow*>(WindowManager::Get(WindowId::LB_GAME_MODE));
-  ASSERT_TRUE(modes && modes->frmGameMode() && modes->frmGameMode()->lstGameMode);
-  gui::GList* list = modes->frmGameMode()->lstGameMode;
-  game::UIGameModeRender* elite = nullptr;
-  for (int i = 0; i < list->numChildren() && !elite; ++i) {
-    auto* row = dynamic_cast<game::UIGameModeRender*>(list->GetChildAt(i));
-    if (row && row->ctrlMode && row->ctrlMode->selectedIndex() == static_cast<int>(GameMode::ELITE)) elite = row;
-  }
+  game::UIGameModeRender* elite = e2e::ModeRowOf(GameMode::ELITE);
   ASSERT_NE(elite, nullptr);
   ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, elite));
   ASSERT_TRUE(game.StepUntil([] { return WindowManager::Opened(WindowId::ASK); }, 60));

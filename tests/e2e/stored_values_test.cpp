@@ -63,17 +63,6 @@ void ExpectFits(platform::ui::Text* label) {
   EXPECT_LE(layout.textWidth, box.x + 0.5f) << label->text();
 }
 
-// The row of the mode list that shows `mode`.
-game::UIGameModeRender* RowOf(game::GameModeWindow* w, GameMode mode) {
-  gui::GList* list = w && w->frmGameMode() ? w->frmGameMode()->lstGameMode : nullptr;
-  if (!list) return nullptr;
-  for (int i = 0; i < list->numChildren(); ++i) {
-    auto* row = dynamic_cast<game::UIGameModeRender*>(list->GetChildAt(i));
-    if (row && row->ctrlMode && row->ctrlMode->selectedIndex() == static_cast<int>(mode)) return row;
-  }
-  return nullptr;
-}
-
 TEST(StoredValuesTest, OutOfRangeCountsAndCoinsAreClampedNamedAndShownWithinTheirCounters) {
   const fs::path save = OlderPlayersSave("out_of_range", [](platform::Preferences& p) {
     p.SetInt("gold", 2147483647);
@@ -108,7 +97,7 @@ TEST(StoredValuesTest, OutOfRangeCountsAndCoinsAreClampedNamedAndShownWithinThei
     const int passed = r.shown < 0 ? tier->stageNum : r.shown;
     EXPECT_EQ(lobby.GetPassStageNum(GameName::SUDOKU, r.mode), passed);
     EXPECT_TRUE(WarnedAbout(log, std::string("PassSUDOKU_") + game::GameModeKey(r.mode), r.stored));
-    game::UIGameModeRender* row = RowOf(modes, r.mode);
+    game::UIGameModeRender* row = e2e::ModeRowOf(modes, r.mode);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->txtProgressDown->text(), std::to_string(passed) + "/" + std::to_string(tier->stageNum));
     EXPECT_EQ(row->txtProgress->text(), passed == tier->stageNum ? "" : "0%");
