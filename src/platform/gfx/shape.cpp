@@ -365,7 +365,7 @@ bool ShapeCache::Keep(const Handle& h) {
 }
 
 ShapeCache::Handle ShapeCache::Acquire(const ShapeDesc& desc, size_t descHash, const Matrix2D& transform,
-                                       bool grayed) {
+                                       bool grayed, bool deferrable) {
   const Matrix2D t{transform.a, transform.b, transform.c, transform.d, 0, 0};
   size_t key = descHash;
   Mix(key, Bits(t.a) | static_cast<uint64_t>(Bits(t.b)) << 32);
@@ -384,7 +384,8 @@ ShapeCache::Handle ShapeCache::Acquire(const ShapeDesc& desc, size_t descHash, c
   const double area = (std::fabs(desc.size.x) + 2 * pad + 2) * (std::fabs(desc.size.y) + 2 * pad + 2) *
                       std::fabs(static_cast<double>(t.Determinant()));
   if (!enabled_) return nullptr;
-  if (spent_ > 0 && static_cast<double>(spent_) + area > static_cast<double>(budget_)) return nullptr;
+  if (deferrable && spent_ > 0 && static_cast<double>(spent_) + area > static_cast<double>(budget_))
+    return nullptr;
   spent_ += static_cast<size_t>(std::min(area, 1e12));
   auto h = std::make_shared<Entry>();
   h->desc = desc;
@@ -470,14 +471,18 @@ void DrawShapeCached(Renderer& r, const ShapeDesc& d, const Matrix2D& m, float a
     hold.seen = transform;
     // On the move: the raster made for where it was carries it until it rests.
     const bool moving = hold.steady < kSteadyFrames;
-    if (!(sameShape && moving && cache.Keep(held))) {
+    // The raster it has shows the shape, slightly resampled, while the budget is spent.
+    const bool kept = sameShape && cache.Keep(held);
+    if (!(moving && kept)) {
+      ShapeCache::Handle made;
       if (tinted) {
         ShapeDesc key = d;
         key.fill = kWhite;
-        held = cache.Acquire(key, key.Hash(), transform, false);
+        made = cache.Acquire(key, key.Hash(), transform, false, kept);
       } else {
-        held = cache.Acquire(d, d.Hash(), transform, keyGray);
+        made = cache.Acquire(d, d.Hash(), transform, keyGray, kept);
       }
+      if (made || !kept) held = std::move(made);
     }
   }
   if (!held) {

@@ -58,8 +58,10 @@ ShapeRaster RasterizeShape(const ShapeDesc& d, const Matrix2D& transform, bool g
 
 // Rasterized shapes shared by every draw of one renderer: keyed by description,
 // transform and gray state, bounded by bytes, least recently drawn out first (never one
-// drawn this frame). Rasterizing is paid for within a per-frame budget of pixels;
-// past it, Acquire answers null and the caller draws that shape another way for now.
+// drawn this frame). Re-rasterizing is paid for within a per-frame budget of pixels;
+// past it, Acquire answers null for a deferrable request and the caller shows the raster
+// it already has for now. A shape's first raster is never deferred: a screen that opens
+// with many shapes pays once, in its first frame, rather than showing rough edges.
 struct ShapeEntry {
   ShapeDesc desc;
   Matrix2D transform;
@@ -91,9 +93,10 @@ class ShapeCache {
   ShapeCache& operator=(const ShapeCache&) = delete;
 
   // The raster for (desc, transform, grayed), made now if missing; `descHash` is
-  // desc.Hash() and `transform` is quantized (QuantizeTransform). Null when the budget
-  // of this frame is spent.
-  Handle Acquire(const ShapeDesc& desc, size_t descHash, const Matrix2D& transform, bool grayed);
+  // desc.Hash() and `transform` is quantized (QuantizeTransform). Null when the cache is
+  // off, or when `deferrable` and the budget of this frame is spent.
+  Handle Acquire(const ShapeDesc& desc, size_t descHash, const Matrix2D& transform, bool grayed,
+                 bool deferrable = true);
   // Whether `h` still holds a raster of this cache for exactly these parameters;
   // marks it drawn this frame.
   bool Use(const Handle& h, const Matrix2D& transform, bool grayed);
@@ -136,5 +139,5 @@ class ShapeCache {
 
 // What Renderer::DrawShape does by default: `desc` under `m` with its alpha multiplied
 // by `alpha`; axis-aligned rects as fills, everything else from the renderer's shape
-// cache (or, while the cache's budget is spent, as plain triangles).
+// cache (or, with the cache off, as plain triangles).
 }  // namespace gfx

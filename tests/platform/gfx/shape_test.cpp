@@ -258,6 +258,50 @@ TEST_F(HeadlessTest, AShapeOnTheMoveIsCarriedByItsRasterAndRasterizedAgainAtRest
   EXPECT_EQ(cache.rasterized(), first + 1);
 }
 
+TEST_F(HeadlessTest, ABusyFirstFrameIsSmoothAndARasterOverBudgetWaitsBehindTheOldOne) {
+  SdlRenderer& r = *r_;
+  ShapeCache& cache = r.shapes();
+  cache.SetLimits(size_t{32} << 20, 60 * 60);  // less than one shape's raster per frame
+  r.Clear(Color::White());
+  std::vector<ShapeHold> holds(12);
+  auto drawAll = [&](float scale) {
+    for (size_t i = 0; i < holds.size(); ++i) {
+      // Twelve different looks: none shares a raster with another.
+      const ShapeDesc d = Round(60, 60 - static_cast<float>(i), 12, {255, 0, 0, 255});
+      r.DrawShape(d, Matrix2D::Translate(10 + 70 * static_cast<float>(i % 6), 10 + 80 * static_cast<float>(i / 6)) *
+                         Matrix2D::Scale(scale, scale),
+                  1, false, holds[i]);
+    }
+  };
+  const uint64_t before = cache.rasterized();
+  drawAll(1);
+  EXPECT_EQ(cache.rasterized(), before + holds.size()) << "every shape's first raster is made at once";
+  // A rasterized round corner has partly covered pixels; plain triangles have none.
+  auto img = r.ReadPixels();
+  ASSERT_TRUE(img);
+  int partial = 0;
+  for (int x = 360; x < 368; ++x)  // the last shape's top left corner
+    for (int y = 90; y < 98; ++y)
+      if (img->At(x, y).g > 10 && img->At(x, y).g < 245) ++partial;
+  EXPECT_GT(partial, 0) << "the last shape's corner is smooth";
+  r.Present();
+  // Resized at rest: over the budget the old rasters carry the shapes for a frame.
+  drawAll(1.1f);
+  r.Present();
+  drawAll(1.1f);
+  const uint64_t resized = cache.rasterized();
+  EXPECT_LT(resized, before + 2 * holds.size()) << "the budget paces the new rasters";
+  img = r.ReadPixels();
+  ASSERT_TRUE(img);
+  EXPECT_TRUE(testing_util::Near(img->At(10 + 70 * 5 + 33, 10 + 80 + 30), Rgba8{255, 0, 0, 255}, 3))
+      << "a shape waiting for its raster is still drawn";
+  for (int i = 0; i < 20; ++i) {
+    r.Present();
+    drawAll(1.1f);
+  }
+  EXPECT_EQ(cache.rasterized(), before + 2 * holds.size()) << "each gets its new raster in turn";
+}
+
 TEST(ShapeCacheTest, BytesAreBoundedAndTheLeastRecentlyDrawnGoFirst) {
   ShapeCache cache;
   const ShapeDesc a = Round(64, 64, 8, {255, 255, 255, 255});
@@ -290,6 +334,8 @@ TEST(ShapeCacheTest, RasterizingWaitsForTheNextFrameOnceTheFramesBudgetIsSpent) 
   const ShapeDesc b = Round(90, 89, 8, {255, 255, 255, 255});
   ASSERT_TRUE(cache.Acquire(a, a.Hash(), Matrix2D::Identity(), false));  // the first always gets made
   EXPECT_FALSE(cache.Acquire(b, b.Hash(), Matrix2D::Identity(), false));
+  EXPECT_TRUE(cache.Acquire(b, b.Hash(), Matrix2D::Scale(2, 2), false, /*deferrable=*/false))
+      << "a shape with nothing to show yet is made at once";
   EXPECT_TRUE(cache.Acquire(a, a.Hash(), Matrix2D::Identity(), false)) << "made ones cost nothing";
   cache.EndFrame();
   EXPECT_TRUE(cache.Acquire(b, b.Hash(), Matrix2D::Identity(), false));

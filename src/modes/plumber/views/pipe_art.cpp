@@ -184,8 +184,10 @@ void PipeArt::Tank(bool source) {
   const float body = kRim - 8;
   if (source) {
     // A full reservoir, lighter at its heart, with a white arrow to its outlet.
-    Rings(c, {{body, Ink::Water, -0.32f, 1}, {body - 5, Ink::Water, 0, 1}, {14, Ink::Water, 0.2f, 1},
-              {0, Ink::Water, 0.32f, 1}});
+    // Each inner ring fades in over the one around it: meshes have no smooth edges of
+    // their own, and a colour that changes at a triangle edge shows its steps.
+    Rings(c, {{body + f, Ink::Water, -0.32f, 0}, {body, Ink::Water, -0.32f, 1}, {body - 5, Ink::Water, 0, 1},
+              {14, Ink::Water, 0.2f, 1}, {0, Ink::Water, 0.32f, 1}});
     Rings(c, {{body - 3, Ink::White, 0, 0}, {body - 6, Ink::White, 0, 0.5f}, {body - 10, Ink::White, 0, 0}}, 200, 250);
     const std::vector<Stop> arm{{-3.5f - f, Ink::White, 0, 0}, {-3.5f, Ink::White, 0, 0.96f},
                                 {3.5f, Ink::White, 0, 0.96f}, {3.5f + f, Ink::White, 0, 0}};
@@ -195,9 +197,9 @@ void PipeArt::Tank(bool source) {
   }
   // A drain: a ring of the colour it wants around a dark well, whose centre shows the
   // primaries that make it.
-  Rings(c, {{body, Ink::Water, -0.3f, 1}, {body - 3, Ink::Water, 0.12f, 1}, {27, Ink::Water, -0.12f, 1},
-            {25, Ink::Water, -0.4f, 1}});
-  Rings(c, {{25, Ink::Hole, 0.3f, 1}, {19, Ink::Hole, 0, 1}, {0, Ink::Hole, -0.4f, 1}});
+  Rings(c, {{body + f, Ink::Water, -0.3f, 0}, {body, Ink::Water, -0.3f, 1}, {body - 3, Ink::Water, 0.12f, 1},
+            {27, Ink::Water, -0.12f, 1}, {25, Ink::Water, -0.4f, 1}});
+  Rings(c, {{25 + f, Ink::Hole, 0.3f, 0}, {25, Ink::Hole, 0.3f, 1}, {19, Ink::Hole, 0, 1}, {0, Ink::Hole, -0.4f, 1}});
   const auto dot = [&](Ink ink) {
     return std::vector<Stop>{{11 + f, ink, -0.25f, 0}, {11, ink, -0.25f, 1}, {5, ink, 0.1f, 1}, {0, ink, 0.25f, 1}};
   };
