@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lobby/game_manager.h"
 #include "platform/core/log.h"
 
 namespace game {
@@ -39,6 +40,8 @@ void RegisterKind(GameKind kind) {
         return;
       }
   }
+  if (kind.start)
+    for (const GameInfo& info : kind.games) GameDispatch::Register(info.game, kind.start);
   auto same = [&](const GameKind& k) { return k.key == kind.key; };
   if (auto it = std::find_if(all.begin(), all.end(), same); it != all.end()) *it = std::move(kind);
   else all.push_back(std::move(kind));

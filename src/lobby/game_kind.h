@@ -29,11 +29,15 @@ struct GameKind {
     int stage;
   };
   std::optional<Stage> tutorial = std::nullopt;
+  // What the dispatcher runs when one of its games is chosen (GameSltInfo says which):
+  // loads its package and ends in GameDispatch::OpenLevel. None only in the checks that
+  // describe the kinds without playing them.
+  std::function<void()> start = nullptr;
 };
 
-// Adds a kind. A record that lacks a field, describes a value that is no named game,
-// or names a game another kind plays, is refused with an Error; a second record of a
-// key replaces the first.
+// Adds a kind and gives the dispatcher its start for each of its games. A record that
+// lacks a field, describes a value that is no named game, or names a game another kind
+// plays, is refused with an Error; a second record of a key replaces the first.
 void RegisterKind(GameKind kind);
 const std::vector<GameKind>& Kinds();
 // The kind that plays `game`, or null.

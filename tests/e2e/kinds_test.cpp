@@ -11,6 +11,7 @@
 #include "lobby/game_cfg.h"
 #include "lobby/game_info.h"
 #include "lobby/game_kind.h"
+#include "lobby/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/gui/package.h"
 #include "platform/gui/package_checker.h"
@@ -127,18 +128,29 @@ TEST(KindRegistrationTest, AKindLackingAPieceOrTakingAnotherKindsGameIsRefused) 
       {"another kind's game", {"k", "P", {{game::GameName::BLOCK}, {game::GameName::FLOW}}, check, declare}},
       {"no named game", {"k", "P", {{game::GameName::BLOCK}, {static_cast<game::GameName>(17)}}, check, declare}},
   };
+  game::GameDispatch::Clear();
   for (Case& c : cases) {
     SCOPED_TRACE(c.why);
     platform::LogCapture log;
+    c.kind.start = [] {};
     game::RegisterKind(std::move(c.kind));
     EXPECT_EQ(game::Kinds().size(), 1u);
     EXPECT_EQ(game::FindKind(game::GameName::BLOCK), nullptr);
+    EXPECT_FALSE(game::GameDispatch::IsRegistered(game::GameName::BLOCK)) << "a refused kind starts nothing";
     EXPECT_TRUE(log.Contains("Puzzle kind", platform::LogLevel::Error));
   }
-  // The same key again replaces its record.
-  game::RegisterKind({"first", "Other", {{game::GameName::FLOW}}, check, declare});
+  // The same key again replaces its record; its start serves each of its games.
+  game::RegisterKind({.key = "first",
+                      .package = "Other",
+                      .games = {{game::GameName::FLOW}, {game::GameName::FLOW_EXTEND}},
+                      .checkLevel = check,
+                      .declareViews = declare,
+                      .start = [] {}});
   ASSERT_EQ(game::Kinds().size(), 1u);
   EXPECT_EQ(game::FindKind(game::GameName::FLOW)->package, "Other");
+  EXPECT_TRUE(game::GameDispatch::IsRegistered(game::GameName::FLOW));
+  EXPECT_TRUE(game::GameDispatch::IsRegistered(game::GameName::FLOW_EXTEND));
+  game::GameDispatch::Clear();
   game::ClearKinds();
 }
 

@@ -47,7 +47,6 @@ bool PlumberInit::OnLevelLoaded(const PlumberLoadedLevel& loaded) {
 void RegisterPlumber() {
   WinTool::AddToPackage("Plumber", &PlumberBinder::BindAll,
                         {{WindowId::PLUMBER_MAIN, WindowClass<PlumberWindow>(), ViewClass<UIPlumberWindow>(), true}});
-  GameDispatch::Register(GameName::PLUMBER, [] { PlumberInit::inst().Start(); });
   RegisterPlumberShowcases();
   RegisterPlumberEditorScene();
   RegisterPlumberKind();

@@ -48,7 +48,6 @@ void RegisterSudoku() {
   RegisterSudokuPlay();
   RegisterSudokuTip();
   RegisterSudokuShowcases();
-  RegisterSudokuKind();
 }
 
 void RegisterSudokuPlay() {
@@ -58,7 +57,7 @@ void RegisterSudokuPlay() {
                             {WindowId::SUDOKU_STOP, WindowClass<SudokuStopWindow>(),
                              ViewClass<UISudokuStopWindow>(), true},
                         });
-  GameDispatch::Register(GameName::SUDOKU, [] { Slot().Kept().Init(); });
+  RegisterSudokuKind([] { Slot().Kept().Init(); });
 }
 
 }  // namespace game::sudoku

@@ -7,16 +7,22 @@
 
 namespace game::sudoku {
 
-void RegisterSudokuKind() {
-  RegisterKind({"sudoku", "Sudoku", SudokuGames(), [](GameName, GameMode tier, int stage) {
-                  return SudokuWindow::LoadLevel(static_cast<int>(tier) + 1, stage).has_value();
-                },
-                [] {
-                  SudokuBinder::DeclareAll();
-                  DeclareTipViewBindings();
-                },
+void RegisterSudokuKind(std::function<void()> start) {
+  RegisterKind({.key = "sudoku",
+                .package = "Sudoku",
+                .games = SudokuGames(),
+                .checkLevel =
+                    [](GameName, GameMode tier, int stage) {
+                      return SudokuWindow::LoadLevel(static_cast<int>(tier) + 1, stage).has_value();
+                    },
+                .declareViews =
+                    [] {
+                      SudokuBinder::DeclareAll();
+                      DeclareTipViewBindings();
+                    },
                 // The first stage runs the step-by-step tutorial.
-                GameKind::Stage{GameMode::EASY, 1}});
+                .tutorial = GameKind::Stage{GameMode::EASY, 1},
+                .start = std::move(start)});
 }
 
 }  // namespace game::sudoku

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "framework/langue/game_text.h"
@@ -17,6 +18,6 @@ inline std::vector<GameInfo> SudokuGames() {
 }
 
 // Sudoku's record among the game's puzzle kinds (lobby/game_kind.h).
-void RegisterSudokuKind();
+void RegisterSudokuKind(std::function<void()> start);
 
 }  // namespace game::sudoku
