@@ -362,6 +362,43 @@ TEST_P(LooksTest, ATurnedPictureThatHoldsStillHasSmoothEdges) {
   ground->Dispose();
 }
 
+TEST_P(LooksTest, AScreenThatOpensWithManyRoundShapesIsSmoothFromItsFirstFrame) {
+  // A screen full of discs of different sizes appears at once: more to rasterize than
+  // one frame's budget, and none can borrow another's raster.
+  constexpr int kDiscs = 28;
+  auto Diameter = [](int i) { return 150 + static_cast<float>(i) * 0.25f; };
+  auto ground = gui::GObject::Create<gui::GGraph>();
+  ground->SetSize(640, 1136);
+  ground->DrawRect(640, 1136, 0, platform::Color::Black(), platform::Color::Black());
+  gui::GRoot::inst().AddChild(ground);
+  std::vector<std::shared_ptr<gui::GGraph>> discs;
+  for (int i = 0; i < kDiscs; ++i) {
+    auto disc = gui::GObject::Create<gui::GGraph>();
+    disc->DrawEllipse(Diameter(i), Diameter(i), platform::Color::White());
+    disc->SetXY(2 + static_cast<float>(i % 4) * 159, 2 + static_cast<float>(i / 4) * 160);
+    gui::GRoot::inst().AddChild(disc);
+    discs.push_back(disc);
+  }
+  auto shot = Shot("discs");  // the frame they first appear in
+  ASSERT_NE(shot, nullptr);
+  for (int i = 0; i < kDiscs; ++i) {
+    SCOPED_TRACE(i);
+    // The top left quarter of a smooth disc's box holds a band of greys along its edge,
+    // about a pixel wide; plain triangles leave only black and white.
+    const Vec2 at = discs[static_cast<size_t>(i)]->LocalToGlobal({0, 0});
+    const float half = Diameter(i) / 2;
+    int grey = 0;
+    for (float y = at.y; y < at.y + half; y += 1 / Zoom())
+      for (float x = at.x; x < at.x + half; x += 1 / Zoom()) {
+        const uint8_t v = At(*shot, Vec2{x, y}).g;
+        grey += v > 24 && v < 232;
+      }
+    EXPECT_GT(grey, static_cast<int>(half * Zoom() / 2)) << "the quarter arc is about 1.6 pixels per pixel of radius";
+  }
+  for (auto& disc : discs) disc->Dispose();
+  ground->Dispose();
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, LooksTest, ::testing::ValuesIn(kScales),
                          [](const auto& info) { return std::string(info.param.name); });
 
