@@ -1,0 +1,1 @@
+#include "modes/colorfill/rules/colorfill_defs.h"
