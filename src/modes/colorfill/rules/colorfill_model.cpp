@@ -1,5 +1,7 @@
 #include "modes/colorfill/rules/colorfill_model.h"
 
+#include <string>
+
 #include "platform/core/log.h"
 
 namespace game::colorfill {
@@ -7,6 +9,12 @@ namespace game::colorfill {
 bool GridPathModel::SetLevelData(const std::optional<LevelData>& _levelData) {
   if (!_levelData) {
     platform::Log::Warning("没有关卡数据");
+    return false;
+  }
+  // Play relies on a well-formed board (cell i at position i); a parsed level already is one.
+  if (auto why = ValidateLevel(*_levelData)) {
+    platform::Log::Error("Grid path level " + std::to_string(_levelData->level) + "_" +
+                         std::to_string(_levelData->stage) + " refused: " + *why);
     return false;
   }
   InitData();

@@ -14,7 +14,8 @@ namespace game::colorfill {
 class GridPathModel {
  public:
   // Loads a level for play. With no level logs "没有关卡数据", changes nothing and
-  // returns false.
+  // returns false; a level that fails ValidateLevel is refused the same way (with an
+  // Error line naming it).
   bool SetLevelData(const std::optional<LevelData>& _levelData);
   // Empties the boards and paths and the tip order; tipStep 0, touch allowed.
   virtual void InitData();
