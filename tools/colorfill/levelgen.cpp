@@ -122,8 +122,17 @@ std::optional<std::string> Prove(const std::string& text, const LevelData& built
   int hints = 0;
   const bool hinted = fillOneLine ? ReplayFillOneLineHints(*parsed.level, &hints) : ReplayHints(*parsed.level, &hints);
   if (!hinted) return "the hints do not complete it";
-  // ColorFill's hint puts one more whole colour in place each time.
-  if (!fillOneLine && hints > static_cast<int>(built.lstGridData.size())) return "the hints stall";
+  // ColorFill's hint puts one more whole colour in place each time (no colour waits for
+  // a lock), FillOneLine's five more cells of the line.
+  std::set<ColorType> colours;
+  int cells = 0;
+  for (const Grid& g : built.lstGridData)
+    if (g.colorType != ColorType::NONE) {
+      colours.insert(g.colorType);
+      ++cells;
+    }
+  const int most = fillOneLine ? (cells - 1 + 4) / 5 : static_cast<int>(colours.size());
+  if (hints > most) return "the hints need " + std::to_string(hints) + " presses, not " + std::to_string(most);
   if (!ReplaySolution(*parsed.level)) return "dragging its solution does not complete it";
   return std::nullopt;
 }
