@@ -11,6 +11,8 @@
 #include "modes/colorfill/rules/colorfill_level.h"
 #include "modes/colorfill/views/colorfill_binder.h"
 #include "modes/colorfill/views/colorfill_views.h"
+#include "modes/colorfill/views/editor_views.h"
+#include "modes/colorfill/views/fillone_binder.h"
 
 namespace game::colorfill {
 namespace {
@@ -23,7 +25,11 @@ void RegisterColorFillKind() {
                       .LoadLevelData(static_cast<int>(tier) + 1, stage, static_cast<int>(game))
                       .has_value();
                 },
-                [] { ColorFillBinder::DeclareBindings(); },
+                [] {
+                  ColorFillBinder::DeclareBindings();
+                  ColorFillEditorBinder::DeclareBindings();
+                  FillOneLineBinder::DeclareBindings();
+                },
                 // The guided level.
                 GameKind::Stage{GameMode::EASY, 1}});
 }
