@@ -9,6 +9,7 @@
 #include "modes/colorfill/fillone_init.h"
 #include "modes/colorfill/rules/colorfill_level.h"
 #include "modes/colorfill/views/colorfill_binder.h"
+#include "modes/colorfill/views/fillone_binder.h"
 #include "modes/colorfill/views/colorfill_views.h"
 
 namespace game::colorfill {
@@ -22,7 +23,10 @@ void RegisterColorFillKind() {
                       .LoadLevelData(static_cast<int>(tier) + 1, stage, static_cast<int>(game))
                       .has_value();
                 },
-                [] { ColorFillBinder::DeclareBindings(); },
+                [] {
+                  ColorFillBinder::DeclareBindings();
+                  FillOneLineBinder::DeclareBindings();
+                },
                 // The guided level.
                 GameKind::Stage{GameMode::EASY, 1}});
 }
