@@ -6,6 +6,7 @@
 #include "modes/colorfill/colorfill_kind.h"
 #include "modes/colorfill/colorfill_main.h"
 #include "modes/colorfill/colorfill_window.h"
+#include "modes/colorfill/editor_scene.h"
 #include "modes/colorfill/fillone_init.h"
 #include "modes/colorfill/rules/colorfill_level.h"
 #include "modes/colorfill/views/colorfill_binder.h"
@@ -38,6 +39,7 @@ void RegisterColorFill() {
       "ColorFill", &ColorFillBinder::BindAll,
       {{WindowId::COLORFILL_MAIN, WindowClass<ColorFillWindow>(), ViewClass<UIColorFillFrame>(), true}});
   RegisterFillOneLinePackage();
+  RegisterColorFillEditor();
   GameDispatch::Register(GameName::COLOR_FILL, [] { ColorFillMain::inst().LoadData(); });
   GameDispatch::Register(GameName::FILL_ONE_LINE, [] { FillOneLineMain::inst().LoadData(); });
   RegisterColorFillShowcases();

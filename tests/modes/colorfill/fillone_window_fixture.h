@@ -115,9 +115,12 @@ class FillOneLineWindowTest : public ::testing::Test {
     for (WindowId id : {WindowId::LOBBY, WindowId::LB_GAME_MODE, WindowId::LB_GAME_STAGE, WindowId::ROULETTE3})
       standIns.push_back({id, game::WindowClass<StandIn>(), EmptyView(), true});
     game::WinTool::AddToPackage("Lobby", nullptr, standIns);
-    RegisterFillOneLinePackage();
+    RegisterWindows();
     game::WinTool::RegisteWindows();
   }
+
+  // The windows under test.
+  virtual void RegisterWindows() { RegisterFillOneLinePackage(); }
 
   void TearDown() override {
     Clean();
