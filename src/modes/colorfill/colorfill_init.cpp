@@ -10,6 +10,7 @@
 #include "modes/colorfill/fillone_init.h"
 #include "modes/colorfill/rules/colorfill_level.h"
 #include "modes/colorfill/views/colorfill_binder.h"
+#include "modes/colorfill/views/editor_views.h"
 #include "modes/colorfill/views/fillone_binder.h"
 #include "modes/colorfill/views/colorfill_views.h"
 
@@ -27,6 +28,7 @@ void RegisterColorFillKind() {
                 [] {
                   ColorFillBinder::DeclareBindings();
                   FillOneLineBinder::DeclareBindings();
+                  ColorFillEditorBinder::DeclareBindings();
                 },
                 // The guided level.
                 GameKind::Stage{GameMode::EASY, 1}});
