@@ -10,9 +10,9 @@
 #include "modes/colorfill/fillone_init.h"
 #include "modes/colorfill/rules/colorfill_level.h"
 #include "modes/colorfill/views/colorfill_binder.h"
+#include "modes/colorfill/views/colorfill_views.h"
 #include "modes/colorfill/views/editor_views.h"
 #include "modes/colorfill/views/fillone_binder.h"
-#include "modes/colorfill/views/colorfill_views.h"
 
 namespace game::colorfill {
 namespace {
@@ -27,8 +27,8 @@ void RegisterColorFillKind() {
                 },
                 [] {
                   ColorFillBinder::DeclareBindings();
-                  FillOneLineBinder::DeclareBindings();
                   ColorFillEditorBinder::DeclareBindings();
+                  FillOneLineBinder::DeclareBindings();
                 },
                 // The guided level.
                 GameKind::Stage{GameMode::EASY, 1}});
