@@ -10,6 +10,7 @@
 #include "platform/gfx/renderer.h"
 #include "platform/gui/gloader.h"
 #include "platform/gui/gtextfield.h"
+#include "platform/gui/transition.h"
 
 namespace colorfill_test {
 namespace {
@@ -92,6 +93,62 @@ TEST_F(ColorFillBoardLookTest, PiecesShowTheirColoursAndSpecialCellsTheirIconsIn
     EXPECT_TRUE(w->CellView(27)->lblCount->visible());
     EXPECT_EQ(w->CellView(27)->lblCount->text(), "1");
     EXPECT_FALSE(w->CellView(35)->visible()) << "a hole is not drawn";
+  }
+}
+
+// Where the guide hand's fingertip is in its frame (the pointing hand's pivot).
+constexpr platform::Vec2 kFingerTip{78, 35};
+
+TEST_F(ColorFillBoardLookTest, EachGuideAnimationLeadsTheFingerAlongItsColoursPath) {
+  struct Level {
+    int stage;
+  } levels[] = {{1}, {2}};
+  for (const Level& l : levels) {
+    SCOPED_TRACE("stage " + std::to_string(l.stage));
+    WindowManager::CloseAllWindow();
+    driver_->Step(2);
+    ColorFillWindow* w = Join(GameMode::EASY, l.stage);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Model().levelData->lstGuide);
+    const auto guides = *Model().levelData->lstGuide;
+    Step(ColorFillWindow::kOpenLockSec + 0.6f);
+    for (const ColorFillGuideStruct& g : guides) {
+      SCOPED_TRACE(g.guideTranslation);
+      gui::Transition* t = w->playFrame()->Guide(g.guideTranslation);
+      ASSERT_EQ(w->currentGuide(), t);
+      gui::GComponent* hand = w->playFrame()->GetChild<gui::GComponent>("guideHand");
+      ASSERT_NE(hand, nullptr);
+      const auto* tip = Model().lstColorPointTip.Find(g.guideColor);
+      ASSERT_NE(tip, nullptr);
+      std::vector<int> cells;
+      for (int32_t pos : *tip) cells.push_back(Model().lstGridPointTip[static_cast<size_t>(pos)].idx);
+      // From its start: the finger rests on the first cell, then arrives on each next one.
+      t->Play(-1, 0);
+      auto fingerOn = [&](int cell) {
+        const platform::Vec2 finger = hand->LocalToGlobal(kFingerTip);
+        const platform::Vec2 centre = Centre(cell);
+        return std::abs(finger.x - centre.x) < 12 && std::abs(finger.y - centre.y) < 12;
+      };
+      // The package's timing: a press at the start, then 0.38 s a cell from 0.45 s on.
+      int frames = 0;
+      auto until = [&](float seconds) {
+        for (; static_cast<float>(frames) / 45.0f < seconds; ++frames) driver_->Step();
+      };
+      until(0.3f);
+      EXPECT_TRUE(hand->visible());
+      EXPECT_TRUE(fingerOn(cells.front())) << "on the start";
+      for (size_t k = 1; k < cells.size(); ++k) {
+        until(0.45f + 0.38f * static_cast<float>(k));
+        EXPECT_TRUE(fingerOn(cells[k])) << "on cell " << cells[k];
+      }
+      if (g.guideTranslation == "tzhiying1") Shot("colorfill_guide");
+      ASSERT_NO_FATAL_FAILURE(DragCells(cells));
+      EXPECT_FALSE(t->playing());
+      if (!w->currentGuide()) {
+        EXPECT_FALSE(hand->visible()) << "the last guide, stopped, hides its hand";
+      }
+    }
+    EXPECT_TRUE(w->isComplete());
   }
 }
 

@@ -113,6 +113,23 @@ TEST_F(ColorFillWindowTest, TouchingAPathCutsItBackOneCellEveryStepWhileTheDragW
   EXPECT_EQ(Path(RD), (std::vector<int32_t>{0, 1}));
 }
 
+TEST_F(ColorFillWindowTest, AFingerLiftedDuringACutEndsTheDrag) {
+  ColorFillWindow* w = Play(ThreeRows());
+  ASSERT_NE(w, nullptr);
+  ASSERT_NO_FATAL_FAILURE(DragCells({0, 1, 2}));
+  driver_->PointerDown(Centre(0));
+  driver_->Step();
+  ASSERT_TRUE(w->cutting());
+  driver_->PointerUp(Centre(0));
+  driver_->Step();
+  for (int f = 0; f < 30 && w->cutting(); ++f) driver_->Step();
+  ASSERT_EQ(Path(RD).size(), 1u);
+  // The pointer only passes over the board now.
+  driver_->PointerMove(Centre(1));
+  driver_->Step(4);
+  EXPECT_EQ(Path(RD).size(), 1u) << "no finger, no drag";
+}
+
 TEST_F(ColorFillWindowTest, HintsThroughTheButtonLayTheKeyColourFirstAndFinishTheLevel) {
   game::CharModel::inst().AddGold(500);
   ColorFillWindow* w = Play(KeyAndLock());
