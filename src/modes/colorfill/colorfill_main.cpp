@@ -51,13 +51,27 @@ void ColorFillMain::Prepare(LevelData& level) const { KeepKnownGuides(level); }
 
 void KeepKnownGuides(LevelData& level) {
   if (!level.lstGuide) return;
+  const std::string where = "ColorFill level " + std::to_string(level.level) + "_" + std::to_string(level.stage);
   const auto& names = UIColorFillPlayFrame::kGuideNames;
+  const size_t before = level.lstGuide->size();
   std::erase_if(*level.lstGuide, [&](const ColorFillGuideStruct& g) {
     if (std::find(names.begin(), names.end(), g.guideTranslation) != names.end()) return false;
-    platform::Log::Warning("ColorFill level " + std::to_string(level.level) + "_" + std::to_string(level.stage) +
-                           ": no guide animation \"" + g.guideTranslation + "\"; that guide step is skipped");
+    platform::Log::Warning(where + ": no guide animation \"" + g.guideTranslation + "\"; that guide step is skipped");
     return true;
   });
+  if (level.lstGuide->size() == before) return;
+  // Once its last colour is done the guide keeps holding the board to that colour, so a
+  // guide that no longer leads through every colour would leave the others untouchable.
+  for (const Grid& g : level.lstGridData) {
+    if (g.colorType == ColorType::NONE) continue;
+    const bool led = std::any_of(level.lstGuide->begin(), level.lstGuide->end(),
+                                 [&](const ColorFillGuideStruct& s) { return s.guideColor == g.colorType; });
+    if (!led) {
+      platform::Log::Warning(where + ": the guide no longer leads through every colour; played without it");
+      level.lstGuide.reset();
+      return;
+    }
+  }
 }
 
 }  // namespace game::colorfill

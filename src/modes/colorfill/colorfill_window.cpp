@@ -162,7 +162,8 @@ void ColorFillWindow::RenderColorGrid(int index, gui::GObject* obj) {
   SetGridColor(view, *point);
   SetGridTip(view, *point);
   SetRotation(view, *point);
-  cellTouchTokens_.push_back(view->onTouchBegin.Add([this, index] { OnGridTouchBegin(index); }));
+  // The cell goes with the window's content, and its handler with it.
+  view->onTouchBegin.Add([this, index] { OnGridTouchBegin(index); });
   RandomFadeIn(view, false);
 }
 

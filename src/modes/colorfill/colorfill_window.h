@@ -135,7 +135,6 @@ class ColorFillWindow : public WindowExtend {
   tween::Tweener scaleTween_;
   playkit::ButtonLinks buttons_;
   playkit::HintLink hint_;
-  std::vector<uint64_t> cellTouchTokens_;
   uint64_t frameBeginToken_ = 0, frameEndToken_ = 0;
 };
 

@@ -82,7 +82,8 @@ std::optional<std::string> ColorFillEditorTool::SavaLevelData(const LevelData& d
   const fs::path file = fs::weakly_canonical(LevelFilePath(folder, data, gameName), ec);
   const fs::path rel = file.lexically_relative(root);
   if (ec || rel.empty() || *rel.begin() == ".." || rel.is_absolute()) {
-    const std::string why = "level file " + file.string() + " lies outside " + root.string();
+    const std::string why = ec ? "cannot resolve the level file under " + folder.string() + ": " + ec.message()
+                               : "level file " + file.string() + " lies outside " + root.string();
     platform::Log::Error("ColorFill editor refuses to write: " + why);
     return why;
   }
