@@ -126,6 +126,8 @@ TEST_F(ColorFillEditorTest, APaintedLevelIsSavedLoadedBackAndABrokenOneRefused) 
 
   // Purple painted over green's corner cuts green there; the jump back is refused on save.
   ASSERT_NO_FATAL_FAILURE(Paint(Panel()->BtnColorPurple, {3}));
+  EXPECT_EQ(Colours()[3], ColorType::PURPLE);
+  EXPECT_EQ(Colours()[7], ColorType::NONE);
   ASSERT_NO_FATAL_FAILURE(Tap(Panel()->BtnSave));
   EXPECT_FALSE(Editor()->saveTip().ok);
   EXPECT_NE(Editor()->saveTip().text.find(game::colorfill::EditorText::ERROR_PREFIX), std::string::npos);

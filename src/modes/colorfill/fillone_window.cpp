@@ -396,12 +396,15 @@ void FillOneLineWindow::RandomFadeIn(UIFillOneLineGrid* view, bool isReset) {
   view->SetVisible(isReset);
   const float delay = platform::Random::Range(0.0f, kFadeInDelayMaxSec);
   std::weak_ptr<gui::GObject> weak = view->weak_from_this();
-  _lstDelayId.push_back(After(delay, [weak] {
+  auto id = std::make_shared<TimerId>(0);
+  *id = After(delay, [this, weak, id] {
+    std::erase(_lstDelayId, *id);
     auto v = std::dynamic_pointer_cast<UIFillOneLineGrid>(weak.lock());
     if (!v || v->disposed()) return;
     v->SetVisible(true);
     if (v->tFadeIn) v->tFadeIn->Play();
-  }));
+  });
+  _lstDelayId.push_back(*id);
 }
 
 void FillOneLineWindow::onHomeClick() {
