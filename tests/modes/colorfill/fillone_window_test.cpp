@@ -6,6 +6,7 @@
 
 #include "modes/colorfill/fillone_window_fixture.h"
 #include "modes/colorfill/views/fillone_binder.h"
+#include "platform/core/log.h"
 #include "platform/gui/controller.h"
 #include "platform/gui/package_checker.h"
 #include "platform/tween/tween.h"
@@ -86,6 +87,19 @@ TEST_F(FillOneLineWindowTest, ThePiecesTakeTheColourOfTheClass) {
     EXPECT_EQ(shape->frmOntology->ctrlColor->selectedIndex(), c.page);
     EXPECT_EQ(shape->frmShadow->ctrlColor->selectedIndex(), c.page);
   }
+}
+
+// A piece whose colour controller has no pages (a damaged package) keeps its page and
+// says so, instead of dividing by the page count.
+TEST_F(FillOneLineWindowTest, APieceWithoutColourPagesIsLoggedNotDividedBy) {
+  FillOneLineWindow* w = Open(MakeLevel(3, 1, {{ColorType::RED, {0, 1, 2}}}, 4, 2));
+  ASSERT_NE(w, nullptr);
+  auto* shape = w->CellView(0)->frmShape;
+  shape->frmOntology->ctrlColor->ClearPages();
+  platform::LogCapture log;
+  shape->SetClassColor(4);
+  EXPECT_TRUE(log.Contains("no colour pages", platform::LogLevel::Warning));
+  EXPECT_EQ(shape->frmShadow->ctrlColor->selectedIndex(), 3);
 }
 
 TEST_F(FillOneLineWindowTest, GoingBackOneCellCutsTheHeadAndCountsOnceATouch) {
