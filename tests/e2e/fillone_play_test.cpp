@@ -136,6 +136,7 @@ TEST_F(FillOnePlayTest, TheLargestBoardDraggedAlongItsSolutionWithAHintReachesTh
   ASSERT_TRUE(game.StepUntil([] { return !Window()->revealing(); }, 60));
   EXPECT_EQ(Drawn(), path.size() / 2 + 6);
   EXPECT_EQ(game::GamePlayMonitor::tipCount(), tips + 1);
+  Shot("fillone_large");
 
   Drag(path, Drawn() - 1, path.size() - 1);
   EXPECT_EQ(Drawn(), path.size());

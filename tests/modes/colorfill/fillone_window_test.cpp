@@ -231,8 +231,13 @@ TEST_F(FillOneLineWindowTest, TheGuideLoopsOverTheFirstPathAndGoesWithTheWindow)
   }
   EXPECT_TRUE(reachedEnd);
   EXPECT_TRUE(backAtStart);
-  for (int i = 0; i < 40 && !near(4); ++i) driver_->Step();
-  ASSERT_TRUE(near(4) || !near(0));
+  // Somewhere along the path, away from its start, when the player draws a step.
+  const auto away = [&] {
+    const platform::Vec2 start = w->GuideSpotFor(0), at = w->guideFrame()->xy();
+    return std::abs(start.x - at.x) + std::abs(start.y - at.y) > 100;
+  };
+  for (int i = 0; i < 60 && !away(); ++i) driver_->Step();
+  ASSERT_TRUE(away());
   DragAlong({0, 1});
   EXPECT_TRUE(near(0)) << "a drawn step starts the finger over";
   EXPECT_TRUE(w->guideRunning());
