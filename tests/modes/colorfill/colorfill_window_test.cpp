@@ -12,6 +12,7 @@
 #include "platform/gui/gbutton.h"
 #include "platform/gui/gloader.h"
 #include "platform/gui/transition.h"
+#include "playkit/screen_offset.h"
 
 namespace colorfill_test {
 namespace {
@@ -68,6 +69,22 @@ TEST_F(ColorFillWindowTest, DraggingEveryColourAlongItsCellsFinishesTheLevelOnce
   EXPECT_FALSE(w->OnClickHint()) << "no hint on a solved board";
   Step(1.2f);
   EXPECT_TRUE(WindowManager::Opened(WindowId::FINISH));
+}
+
+TEST_F(ColorFillWindowTest, TheBarsShowWithTheWindowAndTheBottomControlsSitHigherByTheScreenOffset) {
+  ColorFillWindow* w = Play(ThreeRows());
+  ASSERT_NE(w, nullptr);
+  UIBottomAreaFrame* bar = w->bottomArea();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->visible()) << "shown with the window";
+  EXPECT_TRUE(w->frame()->frmTopArea->visible());
+  const float lift = game::playkit::ScreenOffsetY();
+  ASSERT_GT(lift, 0.0f);
+  // The package places them at these heights.
+  EXPECT_FLOAT_EQ(bar->btnReset->y(), 56 - lift);
+  EXPECT_FLOAT_EQ(bar->btnHome->y(), 56 - lift);
+  EXPECT_FLOAT_EQ(bar->comAdTips->y(), 46 - lift);
+  EXPECT_FLOAT_EQ(bar->comPlay->y(), 44 - lift);
 }
 
 TEST_F(ColorFillWindowTest, GoingBackOneCellCutsTheHeadAndCountsOneTryPerTouch) {
