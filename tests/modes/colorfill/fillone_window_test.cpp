@@ -11,6 +11,7 @@
 #include "platform/gui/package_checker.h"
 #include "platform/tween/tween.h"
 #include "playkit/hint_button.h"
+#include "playkit/screen_offset.h"
 #include "ui/Common/common_views.h"
 
 namespace fillone_test {
@@ -87,6 +88,22 @@ TEST_F(FillOneLineWindowTest, ThePiecesTakeTheColourOfTheClass) {
     EXPECT_EQ(shape->frmOntology->ctrlColor->selectedIndex(), c.page);
     EXPECT_EQ(shape->frmShadow->ctrlColor->selectedIndex(), c.page);
   }
+}
+
+TEST_F(FillOneLineWindowTest, TheBarsShowAndTheBottomControlsSitHigherByTheScreenOffset) {
+  FillOneLineWindow* w = Open(Snake16());
+  ASSERT_NE(w, nullptr);
+  fillone::UIBottomAreaFrame* bar = w->bottomBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->visible());
+  EXPECT_TRUE(w->view()->frmTopArea->visible());
+  const float lift = game::playkit::ScreenOffsetY();
+  ASSERT_GT(lift, 0.0f);
+  // The package places them at these heights.
+  EXPECT_FLOAT_EQ(bar->btnReset->y(), 56 - lift);
+  EXPECT_FLOAT_EQ(bar->btnHome->y(), 56 - lift);
+  EXPECT_FLOAT_EQ(bar->comAdTips->y(), 46 - lift);
+  EXPECT_FLOAT_EQ(bar->comPlay->y(), 44 - lift);
 }
 
 // A piece whose colour controller has no pages (a damaged package) keeps its page and
