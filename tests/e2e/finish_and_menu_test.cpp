@@ -8,6 +8,7 @@
 #include "e2e/game_session.h"
 #include "e2e/lobby_flow.h"
 #include "lobby/finish_window.h"
+#include "modes/colorfill/colorfill_window.h"
 #include "modes/plumber/plumber_window.h"
 #include "modes/plumber/rules/plumber_defs.h"
 #include "modes/plumber/views/pipe_views.h"
@@ -165,7 +166,8 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
     WindowId window;
   };
   for (const Case& c : {Case{"sudoku", GameName::SUDOKU, GameMode::NORMAL, 4, WindowId::SUDOKU},
-                        Case{"plumber", GameName::PLUMBER, GameMode::EASY, 3, WindowId::PLUMBER_MAIN}}) {
+                        Case{"plumber", GameName::PLUMBER, GameMode::EASY, 3, WindowId::PLUMBER_MAIN},
+                        Case{"colorfill", GameName::COLOR_FILL, GameMode::NORMAL, 2, WindowId::COLORFILL_MAIN}}) {
     SCOPED_TRACE(c.kind);
     game::LobbyUtils::JoinGame(c.stage, c.mode, c.game, false);
     ASSERT_TRUE(WaitFor(c.window, 120));
@@ -182,9 +184,15 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
     if (c.game == GameName::SUDOKU) {
       ASSERT_NE(Sudoku(), nullptr);
       EXPECT_NE(Sudoku()->guide(), nullptr) << "the tutorial runs";
-    } else {
+    } else if (c.game == GameName::PLUMBER) {
       ASSERT_TRUE(game.StepUntil([] { return Plumber() && Plumber()->playFrame(); }, 120));
       EXPECT_TRUE(Plumber()->playFrame()->guiding()) << "the guide runs";
+    } else {
+      auto colorFill = [] {
+        return dynamic_cast<game::colorfill::ColorFillWindow*>(WindowManager::Get(WindowId::COLORFILL_MAIN));
+      };
+      ASSERT_TRUE(game.StepUntil([&] { return colorFill() && colorFill()->playFrame(); }, 120));
+      EXPECT_NE(colorFill()->currentGuide(), nullptr) << "the guide runs";
     }
   }
 

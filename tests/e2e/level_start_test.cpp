@@ -50,6 +50,15 @@ const Case kCases[] = {
     {"Plumber, not JSON", GameName::PLUMBER, WindowId::PLUMBER_MAIN, Level::Malformed,
      "bundle/Plumber/stage2_991.json", "stage"},
     {"Plumber, good", GameName::PLUMBER, WindowId::PLUMBER_MAIN, Level::Good, "", ""},
+    {"ColorFill, missing", GameName::COLOR_FILL, WindowId::COLORFILL_MAIN, Level::Missing, "", ""},
+    {"ColorFill, bare list", GameName::COLOR_FILL, WindowId::COLORFILL_MAIN, Level::Malformed,
+     "bundle/ColorFill/2_991.json", R"({"maxCol": 2, "maxRow": 1, "gridData": [{"idx": 0, "colorType": 8, "pt": 0}]})"},
+    {"ColorFill, broken path", GameName::COLOR_FILL, WindowId::COLORFILL_MAIN, Level::Malformed,
+     "bundle/ColorFill/2_991.json",
+     R"({"maxCol": "3", "maxRow": "1", "gridData": "[{\"idx\":0,\"colorType\":8,\"pt\":0},{\"idx\":1,\"colorType\":8,\"pt\":2},{\"idx\":2,\"colorType\":8,\"pt\":3}]"})"},
+    {"ColorFill, good", GameName::COLOR_FILL, WindowId::COLORFILL_MAIN, Level::Good, "", ""},
+    {"FillOneLine, missing", GameName::FILL_ONE_LINE, WindowId::FILL_ONE_LINE, Level::Missing, "", ""},
+    {"FillOneLine, good", GameName::FILL_ONE_LINE, WindowId::FILL_ONE_LINE, Level::Good, "", ""},
     // A kind whose check refuses without a word: the dispatcher gives the one line.
     {"silent kind", GameName::FLOW, WindowId::SUDOKU, Level::Missing, "", ""},
 };
