@@ -41,7 +41,8 @@ void RegisterKind(GameKind kind) {
       }
   }
   if (kind.start)
-    for (const GameInfo& info : kind.games) GameDispatch::Register(info.game, kind.start);
+    for (const GameInfo& info : kind.games)
+      GameDispatch::Register(info.game, [start = kind.start, game = info.game] { start(game); });
   auto same = [&](const GameKind& k) { return k.key == kind.key; };
   if (auto it = std::find_if(all.begin(), all.end(), same); it != all.end()) *it = std::move(kind);
   else all.push_back(std::move(kind));

@@ -29,10 +29,10 @@ struct GameKind {
     int stage;
   };
   std::optional<Stage> tutorial = std::nullopt;
-  // What the dispatcher runs when one of its games is chosen (GameSltInfo says which):
-  // loads its package and ends in GameDispatch::OpenLevel. None only in the checks that
-  // describe the kinds without playing them.
-  std::function<void()> start = nullptr;
+  // What the dispatcher runs when a stage of one of its games is chosen (GameSltInfo holds
+  // the choice): loads its package and ends in GameDispatch::OpenLevel. None only in the
+  // checks that describe the kinds without playing them.
+  std::function<void(GameName game)> start = nullptr;
 };
 
 // Adds a kind and gives the dispatcher its start for each of its games. A record that

@@ -132,7 +132,7 @@ TEST(KindRegistrationTest, AKindLackingAPieceOrTakingAnotherKindsGameIsRefused) 
   for (Case& c : cases) {
     SCOPED_TRACE(c.why);
     platform::LogCapture log;
-    c.kind.start = [] {};
+    c.kind.start = [](game::GameName) {};
     game::RegisterKind(std::move(c.kind));
     EXPECT_EQ(game::Kinds().size(), 1u);
     EXPECT_EQ(game::FindKind(game::GameName::BLOCK), nullptr);
@@ -145,7 +145,7 @@ TEST(KindRegistrationTest, AKindLackingAPieceOrTakingAnotherKindsGameIsRefused) 
                       .games = {{game::GameName::FLOW}, {game::GameName::FLOW_EXTEND}},
                       .checkLevel = check,
                       .declareViews = declare,
-                      .start = [] {}});
+                      .start = [](game::GameName) {}});
   ASSERT_EQ(game::Kinds().size(), 1u);
   EXPECT_EQ(game::FindKind(game::GameName::FLOW)->package, "Other");
   EXPECT_TRUE(game::GameDispatch::IsRegistered(game::GameName::FLOW));

@@ -2,7 +2,6 @@
 
 #include "framework/window/win_tool.h"
 #include "lobby/game_kind.h"
-#include "lobby/game_manager.h"
 #include "modes/colorfill/colorfill_kind.h"
 #include "modes/colorfill/colorfill_main.h"
 #include "modes/colorfill/colorfill_window.h"
@@ -18,20 +17,29 @@ namespace game::colorfill {
 namespace {
 
 void RegisterColorFillKind() {
-  RegisterKind({"colorfill", "ColorFill", ColorFillGames(),
-                [](GameName game, GameMode tier, int stage) {
-                  // The loader names a missing or malformed level in its own Error line.
-                  return ColorFillLoadTool::inst()
-                      .LoadLevelData(static_cast<int>(tier) + 1, stage, static_cast<int>(game))
-                      .has_value();
-                },
-                [] {
-                  ColorFillBinder::DeclareBindings();
-                  ColorFillEditorBinder::DeclareBindings();
-                  FillOneLineBinder::DeclareBindings();
-                },
+  RegisterKind({.key = "colorfill",
+                .package = "ColorFill",
+                .games = ColorFillGames(),
+                .checkLevel =
+                    [](GameName game, GameMode tier, int stage) {
+                      // The loader names a missing or malformed level in its own Error line.
+                      return ColorFillLoadTool::inst()
+                          .LoadLevelData(static_cast<int>(tier) + 1, stage, static_cast<int>(game))
+                          .has_value();
+                    },
+                .declareViews =
+                    [] {
+                      ColorFillBinder::DeclareBindings();
+                      ColorFillEditorBinder::DeclareBindings();
+                      FillOneLineBinder::DeclareBindings();
+                    },
                 // The guided level.
-                GameKind::Stage{GameMode::EASY, 1}});
+                .tutorial = GameKind::Stage{GameMode::EASY, 1},
+                .start =
+                    [](GameName game) {
+                      if (game == GameName::FILL_ONE_LINE) FillOneLineMain::inst().LoadData();
+                      else ColorFillMain::inst().LoadData();
+                    }});
 }
 
 }  // namespace
@@ -42,8 +50,6 @@ void RegisterColorFill() {
       {{WindowId::COLORFILL_MAIN, WindowClass<ColorFillWindow>(), ViewClass<UIColorFillFrame>(), true}});
   RegisterFillOneLinePackage();
   RegisterColorFillEditor();
-  GameDispatch::Register(GameName::COLOR_FILL, [] { ColorFillMain::inst().LoadData(); });
-  GameDispatch::Register(GameName::FILL_ONE_LINE, [] { FillOneLineMain::inst().LoadData(); });
   RegisterColorFillShowcases();
   RegisterColorFillKind();
 }

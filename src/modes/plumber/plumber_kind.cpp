@@ -21,7 +21,7 @@ void RegisterPlumberKind() {
                 .declareViews = [] { PlumberBinder::DeclareBindings(); },
                 // The guide's level.
                 .tutorial = GameKind::Stage{GameMode::EASY, 1},
-                .start = [] { PlumberInit::inst().Start(); }});
+                .start = [](GameName) { PlumberInit::inst().Start(); }});
 }
 
 }  // namespace game::plumber

@@ -57,7 +57,7 @@ void RegisterSudokuPlay() {
                             {WindowId::SUDOKU_STOP, WindowClass<SudokuStopWindow>(),
                              ViewClass<UISudokuStopWindow>(), true},
                         });
-  RegisterSudokuKind([] { Slot().Kept().Init(); });
+  RegisterSudokuKind([](GameName) { Slot().Kept().Init(); });
 }
 
 }  // namespace game::sudoku

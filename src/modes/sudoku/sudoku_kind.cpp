@@ -7,7 +7,7 @@
 
 namespace game::sudoku {
 
-void RegisterSudokuKind(std::function<void()> start) {
+void RegisterSudokuKind(std::function<void(GameName)> start) {
   RegisterKind({.key = "sudoku",
                 .package = "Sudoku",
                 .games = SudokuGames(),

@@ -18,6 +18,6 @@ inline std::vector<GameInfo> SudokuGames() {
 }
 
 // Sudoku's record among the game's puzzle kinds (lobby/game_kind.h).
-void RegisterSudokuKind(std::function<void()> start);
+void RegisterSudokuKind(std::function<void(GameName)> start);
 
 }  // namespace game::sudoku
