@@ -62,30 +62,6 @@ gui::Transition* UIColorFillPlayFrame::Guide(std::string_view name) const {
   return nullptr;
 }
 
-const ViewBindings<UIBottomAreaFrame>& UIBottomAreaFrame::Bindings() {
-  static const auto b = ViewBindings<UIBottomAreaFrame>()
-                            .ExpectController("ctrlTheme", game::detail::ThemePages())
-                            .Child(&UIBottomAreaFrame::btnReset, "btnReset")
-                            .Child(&UIBottomAreaFrame::btnHome, "btnHome")
-                            .Child(&UIBottomAreaFrame::comPlay, "comPlay")
-                            .Child(&UIBottomAreaFrame::comAdTips, "comAdTips");
-  return b;
-}
-
-void UIBottomAreaFrame::ConstructFromXML(const pugi::xml_node& xml) {
-  gui::GComponent::ConstructFromXML(xml);
-  Bindings().Bind(*this);
-  playkit::BottomBar::Lift({btnReset, btnHome, comPlay, comAdTips});
-  dock_.Follow({comPlay});
-  // Themed once the controls sit at their places, as the list above only declares it.
-  BindTheme();
-}
-
-void UIBottomAreaFrame::HandleDispose() {
-  dock_.Stop();
-  ThemedView<gui::GComponent>::HandleDispose();
-}
-
 const ViewBindings<UIGuideFrame>& UIGuideFrame::Bindings() {
   static const auto b = ViewBindings<UIGuideFrame>().Child(&UIGuideFrame::imgIcon, "imgIcon");
   return b;

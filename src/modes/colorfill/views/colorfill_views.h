@@ -5,7 +5,7 @@
 
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
-#include "playkit/bottom_bar.h"
+#include "playkit/bottom_area.h"
 #include "ui/Common/common_views.h"
 #include "ui/Common/view_binding.h"
 
@@ -78,25 +78,9 @@ class UIColorFillPlayFrame : public gui::GComponent {
 
 // The bar under the board: reset, hint and home, lifted by the screen offset. The
 // Plumber and FillOneLine packages have bars of their own; this one is ColorFill's.
-class UIBottomAreaFrame : public ThemedView<gui::GComponent> {
+class UIBottomAreaFrame : public playkit::BottomArea<UIBottomAreaFrame> {
  public:
   static constexpr const char* URL = "ui://ColorFill/BottomAreaFrame";
-  static std::shared_ptr<UIBottomAreaFrame> CreateInstance() {
-    return gui::UIPackage::CreateObjectFromURL<UIBottomAreaFrame>(URL);
-  }
-  static const ViewBindings<UIBottomAreaFrame>& Bindings();
-  void ConstructFromXML(const pugi::xml_node& xml) override;
-
-  gui::GButton* btnReset = nullptr;
-  gui::GButton* btnHome = nullptr;
-  gui::GComponent* comPlay = nullptr;
-  UIAdGameTipsCom* comAdTips = nullptr;
-
- protected:
-  void HandleDispose() override;
-
- private:
-  playkit::BottomBar dock_;
 };
 
 class UIGuideFrame : public gui::GComponent {

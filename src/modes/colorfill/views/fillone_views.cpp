@@ -146,30 +146,6 @@ void UIFillOneLinePlayFrame::ConstructFromXML(const pugi::xml_node& xml) {
   Bindings().Bind(*this);
 }
 
-const ViewBindings<UIBottomAreaFrame>& UIBottomAreaFrame::Bindings() {
-  static const auto b = ViewBindings<UIBottomAreaFrame>()
-                            .ExpectController("ctrlTheme", game::detail::ThemePages())
-                            .Child(&UIBottomAreaFrame::btnReset, "btnReset")
-                            .Child(&UIBottomAreaFrame::btnHome, "btnHome")
-                            .Child(&UIBottomAreaFrame::comPlay, "comPlay")
-                            .Child(&UIBottomAreaFrame::comAdTips, "comAdTips");
-  return b;
-}
-
-void UIBottomAreaFrame::ConstructFromXML(const pugi::xml_node& xml) {
-  gui::GComponent::ConstructFromXML(xml);
-  Bindings().Bind(*this);
-  playkit::BottomBar::Lift({btnReset, btnHome, comPlay, comAdTips});
-  dock_.Follow({comPlay});
-  // Themed once the controls sit at their places, as the list above only declares it.
-  BindTheme();
-}
-
-void UIBottomAreaFrame::HandleDispose() {
-  dock_.Stop();
-  ThemedView<gui::GComponent>::HandleDispose();
-}
-
 const ViewBindings<UIFillOneLineFrame>& UIFillOneLineFrame::Bindings() {
   static const auto b = ViewBindings<UIFillOneLineFrame>()
                             .Child(&UIFillOneLineFrame::frmPlay, "frmPlay")

@@ -10,7 +10,7 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
 #include "platform/tween/tween.h"
-#include "playkit/bottom_bar.h"
+#include "playkit/bottom_area.h"
 #include "ui/Common/common_views.h"
 #include "ui/Common/view_binding.h"
 #include "modes/plumber/views/pipe_views.h"
@@ -91,25 +91,9 @@ class UIPlumberPlayFrame : public ThemedView<gui::GComponent> {
 
 // The bar under the board: reset, hint and home. Its controls sit higher by the
 // screen offset.
-class UIBottomAreaFrame : public ThemedView<gui::GComponent> {
+class UIBottomAreaFrame : public playkit::BottomArea<UIBottomAreaFrame> {
  public:
   static constexpr const char* URL = "ui://Plumber/BottomAreaFrame";
-  static std::shared_ptr<UIBottomAreaFrame> CreateInstance() {
-    return gui::UIPackage::CreateObjectFromURL<UIBottomAreaFrame>(URL);
-  }
-  static const ViewBindings<UIBottomAreaFrame>& Bindings();
-  void ConstructFromXML(const pugi::xml_node& xml) override;
-
-  gui::GButton* btnReset = nullptr;
-  UIAdGameTipsCom* comAdTips = nullptr;
-  gui::GButton* btnHome = nullptr;
-  gui::GComponent* comPlay = nullptr;
-
- protected:
-  void HandleDispose() override;
-
- private:
-  playkit::BottomBar dock_;
 };
 
 // One mixing rule shown beside a board with blended colours; its page is designed.
