@@ -3,8 +3,7 @@
 // with the dispatcher, the finish window, the in-game top bar and the hint button,
 // stand-ins for the lobby's screens, and level files of the test's own in a resource
 // root of its own. Drags are pointer paths over the cells' centres.
-#include "support/meta_models_reset.h"
-#include "support/window_layer_reset.h"
+#include "support/kind_window_test.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -91,87 +90,19 @@ inline LevelData KeyAndLock() {
   return d;
 }
 
-class ColorFillWindowTest : public ::testing::Test {
+class ColorFillWindowTest : public test_support::KindWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    gfx::RegisterImageLoaders();
-    audio::AudioSystem::Instance().Init(true);
-  }
-
-  void SetUp() override {
-    Clean();
-    driver_ = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver_, nullptr);
-    driver_->RegisterScene({"Lobby", [] {}, {}});
-    ASSERT_TRUE(driver_->Boot("Lobby"));
-    gui::Stage::Install(driver_->app());
-    driver_->app().AddSystem([] { game::TimeManager::Update(platform::Time::deltaTime()); });
-
-    std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    root_ = std::filesystem::temp_directory_path() / ("pc-colorfill-" + std::to_string(rng()));
-    std::filesystem::create_directories(root_);
-    auto roots = platform::Resources::DefaultRoots();
-    roots.insert(roots.begin(), root_);
-    platform::Resources::Instance().SetRoots(roots);
-
-    game::CharModel::inst();  // owns the theme from here on
-    game::LangueModel::inst().ChangeLangue("en_US");
-    game::LangueModel::inst().Init();
-    ASSERT_TRUE(game::LobbyModel::inst().InitGameCfg(platform::DumpJson(lobby_test::Catalogue())));
-
-    game::RegisterFrameworkWindows();
-    game::RegisterCoinWindows();
-    game::RegisterTopBarWindows();
-    game::RegisterFinishWindows();
-    std::vector<game::WinTool::Window> standIns;
-    for (WindowId id : {WindowId::LOBBY, WindowId::LB_GAME_MODE, WindowId::LB_GAME_STAGE, WindowId::ROULETTE3})
-      standIns.push_back({id, game::WindowClass<StandIn>(), EmptyView(), true});
-    game::WinTool::AddToPackage("Lobby", nullptr, standIns);
-    RegisterColorFill();
-    game::WinTool::RegisteWindows();
-    enterToken_ = game::Message::AddListener(game::MsgType::ENTER_GAME, [this] { ++entered; });
-  }
-
-  void TearDown() override {
-    game::Message::RemoveListener(game::MsgType::ENTER_GAME, enterToken_);
-    Clean();
-    gui::Stage::Uninstall();
-    driver_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-    platform::Resources::Instance().SetRoots(platform::Resources::DefaultRoots());
-  }
-
-  static void Clean() {
-    test_support::ResetWindowLayer();
-    game::TimeManager::ClearInvoke();
-    game::LobbyUtils::LeaveLevel();
-    game::FinishOverlay::Reset();
-    test_support::ResetMetaModels();
-    game::RouletteModel::ResetInstance();
+  void RegisterKindWindows() override { RegisterColorFill(); }
+  void ResetKind() override {
     ColorFillModel::inst().InitData();
     ColorFillModel::inst().levelData.reset();
   }
 
-  // A screen another part of the game owns: it only shows that it opened.
-  class StandIn : public game::WindowExtend {
-   public:
-    StandIn() = default;
-  };
-  static game::ViewFactory EmptyView() {
-    return [] {
-      auto view = gui::GObject::Create<gui::GComponent>();
-      view->SetSize(100, 100);
-      return view;
-    };
-  }
-
   // Writes bundle/ColorFill/{mode}_{level}.json under the test's resource root.
   void WriteLevel(int mode, int level, const std::string& text) {
-    const auto file = root_ / "bundle" / "ColorFill" / (std::to_string(mode) + "_" + std::to_string(level) + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-    platform::Resources::Instance().ClearCache();
+    WriteResource(std::filesystem::path("bundle") / "ColorFill" /
+                      (std::to_string(mode) + "_" + std::to_string(level) + ".json"),
+                  text);
   }
 
   // Joins the level as the stage grid does, and lets the start-up run.
@@ -198,7 +129,6 @@ class ColorFillWindowTest : public ::testing::Test {
     return p ? *p : std::vector<int32_t>{};
   }
 
-  void Step(float seconds) { driver_->StepSeconds(seconds); }
   platform::Vec2 Centre(int cell) { return Window()->CellCentreOnStage(cell); }
   // One finger: down on the first cell, over each next one in a few frames, up.
   void DragCells(const std::vector<int>& cells, int framesPerCell = 3) {
@@ -216,17 +146,6 @@ class ColorFillWindowTest : public ::testing::Test {
     driver_->PointerUp(Centre(cells.back()));
     driver_->Step(2);
   }
-
-  // Saves a picture of the stage as <name>_<theme>.png when PC_SHOT_DIR is set.
-  void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("PC_SHOT_DIR"))
-      driver_->Screenshot(std::filesystem::path(dir) / (name + "_" + game::ThemeSource::CurrentName() + ".png"));
-  }
-
-  std::unique_ptr<platform::HeadlessDriver> driver_;
-  std::filesystem::path root_;
-  int entered = 0;
-  game::ListenerToken enterToken_ = 0;
 };
 
 }  // namespace colorfill_test

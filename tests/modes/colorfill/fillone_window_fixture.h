@@ -2,8 +2,7 @@
 // The FillOneLine window booted headless with the real packages: the finish window, the
 // in-game top bar and the hint button, stand-ins for the lobby's screens, and levels the
 // test builds, put into the model as the game's start-up puts them.
-#include "support/meta_models_reset.h"
-#include "support/window_layer_reset.h"
+#include "support/kind_window_test.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,12 +52,6 @@ using game::WindowId;
 using game::WindowManager;
 using namespace game::colorfill;
 
-// A screen another part of the game owns: it only shows that it opened.
-class StandIn : public game::WindowExtend {
- public:
-  StandIn() = default;
-};
-
 // A level from its paths (cells in path order); cells on no path are holes.
 inline LevelData MakeLevel(int cols, int rows, const std::vector<std::pair<ColorType, std::vector<int>>>& paths,
                            int classId = 1, int stage = 1) {
@@ -85,66 +78,18 @@ inline std::vector<int> Snake(int cols, int rows) {
   return cells;
 }
 
-class FillOneLineWindowTest : public ::testing::Test {
+class FillOneLineWindowTest : public test_support::KindWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    gfx::RegisterImageLoaders();
-    audio::AudioSystem::Instance().Init(true);
-  }
-
   void SetUp() override {
-    Clean();
     platform::Random::Seed(7);
-    driver_ = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver_, nullptr);
-    driver_->RegisterScene({"Lobby", [] {}, {}});
-    ASSERT_TRUE(driver_->Boot("Lobby"));
-    gui::Stage::Install(driver_->app());
-    driver_->app().AddSystem([] { game::TimeManager::Update(platform::Time::deltaTime()); });
-
-    game::CharModel::inst();  // owns the theme from here on
-    game::LangueModel::inst().ChangeLangue("en_US");
-    game::LangueModel::inst().Init();
-    ASSERT_TRUE(game::LobbyModel::inst().InitGameCfg(platform::DumpJson(lobby_test::Catalogue())));
-
-    game::RegisterFrameworkWindows();
-    game::RegisterCoinWindows();
-    game::RegisterTopBarWindows();
-    game::RegisterFinishWindows();
-    std::vector<game::WinTool::Window> standIns;
-    for (WindowId id : {WindowId::LOBBY, WindowId::LB_GAME_MODE, WindowId::LB_GAME_STAGE, WindowId::ROULETTE3})
-      standIns.push_back({id, game::WindowClass<StandIn>(), EmptyView(), true});
-    game::WinTool::AddToPackage("Lobby", nullptr, standIns);
-    RegisterWindows();
-    game::WinTool::RegisteWindows();
+    KindWindowTest::SetUp();
   }
-
   // The windows under test.
   virtual void RegisterWindows() { RegisterFillOneLinePackage(); }
-
-  void TearDown() override {
-    Clean();
-    gui::Stage::Uninstall();
-    driver_.reset();
-  }
-
-  static void Clean() {
-    test_support::ResetWindowLayer();
-    game::TimeManager::ClearInvoke();
-    game::LobbyUtils::LeaveLevel();
-    game::FinishOverlay::Reset();
-    test_support::ResetMetaModels();
-    game::RouletteModel::ResetInstance();
+  void RegisterKindWindows() override { RegisterWindows(); }
+  void ResetKind() override {
     FillOneLineModel::inst().InitData();
     FillOneLineModel::inst().levelData.reset();
-  }
-
-  static game::ViewFactory EmptyView() {
-    return [] {
-      auto view = gui::GObject::Create<gui::GComponent>();
-      view->SetSize(100, 100);
-      return view;
-    };
   }
 
   // Opens the level as the game's start-up does (the selection, the model, the window)
@@ -196,14 +141,6 @@ class FillOneLineWindowTest : public ::testing::Test {
     driver_->PointerUp(CellSpot(cells.back()));
     driver_->Step();
   }
-
-  // Saves a picture of the stage as <name>_<theme>.png when PC_SHOT_DIR is set.
-  void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("PC_SHOT_DIR"))
-      driver_->Screenshot(std::filesystem::path(dir) / (name + "_" + game::ThemeSource::CurrentName() + ".png"));
-  }
-
-  std::unique_ptr<platform::HeadlessDriver> driver_;
 };
 
 }  // namespace fillone_test

@@ -3,8 +3,7 @@
 // with the dispatcher, the finish window, the in-game top bar and the hint button,
 // stand-ins for the lobby's screens, and level files of the test's own in a resource
 // root of its own.
-#include "support/meta_models_reset.h"
-#include "support/window_layer_reset.h"
+#include "support/kind_window_test.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -108,81 +107,18 @@ inline LevelFile BlendLevel() {
            {{15, 270}, {16, 90}, {17, 180}, {22, 0}, {23, 90}, {24, 90}}}};
 }
 
-class PlumberWindowTest : public ::testing::Test {
+class PlumberWindowTest : public test_support::KindWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    gfx::RegisterImageLoaders();
-    audio::AudioSystem::Instance().Init(true);
-  }
-
-  void SetUp() override {
-    Clean();
-    driver_ = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver_, nullptr);
-    driver_->RegisterScene({"Lobby", [] {}, {}});
-    ASSERT_TRUE(driver_->Boot("Lobby"));
-    gui::Stage::Install(driver_->app());
-    driver_->app().AddSystem([] { game::TimeManager::Update(platform::Time::deltaTime()); });
-
-    std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    root_ = std::filesystem::temp_directory_path() / ("pc-plumber-" + std::to_string(rng()));
-    std::filesystem::create_directories(root_);
-    auto roots = platform::Resources::DefaultRoots();
-    roots.insert(roots.begin(), root_);
-    platform::Resources::Instance().SetRoots(roots);
-
-    game::CharModel::inst();  // owns the theme from here on
-    game::LangueModel::inst().ChangeLangue("en_US");
-    game::LangueModel::inst().Init();
-    ASSERT_TRUE(game::LobbyModel::inst().InitGameCfg(platform::DumpJson(lobby_test::Catalogue())));
-
-    game::RegisterFrameworkWindows();
-    game::RegisterCoinWindows();
-    game::RegisterTopBarWindows();
-    game::RegisterFinishWindows();
-    std::vector<game::WinTool::Window> standIns;
-    for (WindowId id : {WindowId::LOBBY, WindowId::LB_GAME_MODE, WindowId::LB_GAME_STAGE, WindowId::ROULETTE3})
-      standIns.push_back({id, game::WindowClass<StandIn>(), EmptyView(), true});
-    game::WinTool::AddToPackage("Lobby", nullptr, standIns);
-    RegisterPlumber();
-    game::WinTool::RegisteWindows();
-    enterToken_ = game::Message::AddListener(game::MsgType::ENTER_GAME, [this] { ++entered; });
-  }
-
-  void TearDown() override {
-    game::Message::RemoveListener(game::MsgType::ENTER_GAME, enterToken_);
-    Clean();
-    gui::Stage::Uninstall();
-    driver_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-    platform::Resources::Instance().SetRoots(platform::Resources::DefaultRoots());
-  }
-
-  static void Clean() {
-    test_support::ResetWindowLayer();
-    game::TimeManager::ClearInvoke();
-    game::LobbyUtils::LeaveLevel();
-    game::FinishOverlay::Reset();
-    test_support::ResetMetaModels();
-    game::RouletteModel::ResetInstance();
+  void RegisterKindWindows() override { RegisterPlumber(); }
+  void ResetKind() override {
     PlumberModel::inst().ClearInfo();
-  }
-
-  static game::ViewFactory EmptyView() {
-    return [] {
-      auto view = gui::GObject::Create<gui::GComponent>();
-      view->SetSize(100, 100);
-      return view;
-    };
   }
 
   // Writes bundle/Plumber/stage{mode}_{level}.json under the test's resource root.
   void WriteLevel(int mode, int level, const std::string& text) {
-    const auto file = root_ / "bundle" / "Plumber" / ("stage" + std::to_string(mode) + "_" + std::to_string(level) + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-    platform::Resources::Instance().ClearCache();
+    WriteResource(std::filesystem::path("bundle") / "Plumber" /
+                      ("stage" + std::to_string(mode) + "_" + std::to_string(level) + ".json"),
+                  text);
   }
 
   // Joins the level as the stage grid does, and lets the start-up run.
@@ -202,7 +138,6 @@ class PlumberWindowTest : public ::testing::Test {
   static UIPipeNode* Node(int index) { return Board() ? Board()->NodeAt(index) : nullptr; }
   static const PipeModel& Pipe(int index, int k = 0) { return *(*PlumberModel::inst().GetPipeModel(index))[k]; }
 
-  void Step(float seconds) { driver_->StepSeconds(seconds); }
   // A finger tap on the middle of a cell, and the frames it takes to arrive.
   void TapCell(int index) {
     UIPipeNode* node = Node(index);
@@ -221,17 +156,6 @@ class PlumberWindowTest : public ::testing::Test {
         if (v->turning()) return true;
     return false;
   }
-
-  // Saves a picture of the stage as <name>_<theme>.png when PC_SHOT_DIR is set.
-  void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("PC_SHOT_DIR"))
-      driver_->Screenshot(std::filesystem::path(dir) / (name + "_" + game::ThemeSource::CurrentName() + ".png"));
-  }
-
-  std::unique_ptr<platform::HeadlessDriver> driver_;
-  std::filesystem::path root_;
-  int entered = 0;
-  game::ListenerToken enterToken_ = 0;
 };
 
 }  // namespace plumber_test
