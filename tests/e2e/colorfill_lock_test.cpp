@@ -84,19 +84,9 @@ class ColorFillLockTest : public ::testing::Test {
     return cells;
   }
   void DragCells(const std::vector<int32_t>& cells) {
-    auto& d = game.driver();
-    d.PointerDown(Window()->CellCentreOnStage(cells.front()));
-    d.Step(2);
-    for (size_t k = 1; k < cells.size(); ++k) {
-      const platform::Vec2 a = Window()->CellCentreOnStage(cells[k - 1]), b = Window()->CellCentreOnStage(cells[k]);
-      for (int f = 1; f <= 3; ++f) {
-        d.PointerMove(a + (b - a) * (static_cast<float>(f) / 3.0f));
-        d.Step();
-      }
-    }
-    d.Step(2);
-    d.PointerUp(Window()->CellCentreOnStage(cells.back()));
-    d.Step(2);
+    std::vector<platform::Vec2> points;
+    for (int32_t c : cells) points.push_back(Window()->CellCentreOnStage(c));
+    game.driver().DragThrough(points, 3, 2);
   }
   e2e::GameSession game;
 };

@@ -63,19 +63,9 @@ class FillOnePlayTest : public ::testing::Test {
   // A finger's drag: down on `cells[from]`, through the middles of the cells up to
   // `cells[to]` in small moves, then up.
   void Drag(const std::vector<int>& cells, size_t from, size_t to) {
-    platform::HeadlessDriver& d = game.driver();
-    d.PointerDown(Spot(cells[from]));
-    d.Step();
-    for (size_t i = from + 1; i <= to; ++i) {
-      const platform::Vec2 a = Spot(cells[i - 1]), b = Spot(cells[i]);
-      for (int k = 1; k <= 3; ++k) {
-        const float f = static_cast<float>(k) / 3.0f;
-        d.PointerMove({a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f});
-        d.Step();
-      }
-    }
-    d.PointerUp(Spot(cells[to]));
-    d.Step();
+    std::vector<platform::Vec2> points;
+    for (size_t i = from; i <= to; ++i) points.push_back(Spot(cells[i]));
+    game.driver().DragThrough(points);
   }
   void Shot(const std::string& name) {
     if (const char* dir = std::getenv("PC_SHOT_DIR"))

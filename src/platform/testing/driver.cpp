@@ -83,6 +83,21 @@ void Driver::Drag(Vec2 from, Vec2 to, int steps) {
   Step();
 }
 
+void Driver::DragThrough(const std::vector<Vec2>& points, int stepsPerLeg, int settle) {
+  if (points.empty()) return;
+  stepsPerLeg = std::max(1, stepsPerLeg);
+  PointerDown(points.front());
+  Step(settle);
+  for (size_t k = 1; k < points.size(); ++k)
+    for (int i = 1; i <= stepsPerLeg; ++i) {
+      PointerMove(points[k - 1] + (points[k] - points[k - 1]) * (static_cast<float>(i) / static_cast<float>(stepsPerLeg)));
+      Step();
+    }
+  Step(settle);
+  PointerUp(points.back());
+  Step(settle);
+}
+
 void Driver::PressKey(Key key) {
   Queue({Pending::Type::KeyDown, {}, key});
   Queue({Pending::Type::KeyUp, {}, key});

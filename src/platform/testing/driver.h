@@ -36,6 +36,10 @@ class Driver {
   void Tap(Vec2 p);  // down in one frame, up in the next
   // Presses at `from`, moves in `steps` frames to `to`, releases there.
   void Drag(Vec2 from, Vec2 to, int steps = 8);
+  // One finger down on the first point, moved through each next one in `stepsPerLeg`
+  // frames, and up on the last; `settle` frames after the press, before the lift and
+  // after it (boards that poll the finger see every leg).
+  void DragThrough(const std::vector<Vec2>& points, int stepsPerLeg = 3, int settle = 1);
   void PressKey(Key key);  // down one frame, up the next
   // Committed keyboard text (UTF-8), as the platform's text input delivers it; one frame.
   void TypeText(const std::string& utf8);

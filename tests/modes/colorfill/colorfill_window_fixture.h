@@ -133,18 +133,9 @@ class ColorFillWindowTest : public test_support::KindWindowTest {
   // One finger: down on the first cell, over each next one in a few frames, up.
   void DragCells(const std::vector<int>& cells, int framesPerCell = 3) {
     ASSERT_FALSE(cells.empty());
-    driver_->PointerDown(Centre(cells.front()));
-    driver_->Step(2);
-    for (size_t k = 1; k < cells.size(); ++k) {
-      const platform::Vec2 a = Centre(cells[k - 1]), b = Centre(cells[k]);
-      for (int f = 1; f <= framesPerCell; ++f) {
-        driver_->PointerMove(a + (b - a) * (static_cast<float>(f) / static_cast<float>(framesPerCell)));
-        driver_->Step();
-      }
-    }
-    driver_->Step(2);
-    driver_->PointerUp(Centre(cells.back()));
-    driver_->Step(2);
+    std::vector<platform::Vec2> points;
+    for (int c : cells) points.push_back(Centre(c));
+    driver_->DragThrough(points, framesPerCell, 2);
   }
 };
 

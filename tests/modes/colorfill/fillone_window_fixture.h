@@ -128,18 +128,9 @@ class FillOneLineWindowTest : public test_support::KindWindowTest {
   // A finger down on the first cell, moved over each next one (a few frames each), and up.
   void DragAlong(const std::vector<int>& cells, int framesPerCell = 2) {
     ASSERT_FALSE(cells.empty());
-    driver_->PointerDown(CellSpot(cells.front()));
-    driver_->Step();
-    for (size_t i = 1; i < cells.size(); ++i) {
-      const platform::Vec2 from = CellSpot(cells[i - 1]), to = CellSpot(cells[i]);
-      for (int k = 1; k <= framesPerCell; ++k) {
-        const float f = static_cast<float>(k) / static_cast<float>(framesPerCell);
-        driver_->PointerMove({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-        driver_->Step();
-      }
-    }
-    driver_->PointerUp(CellSpot(cells.back()));
-    driver_->Step();
+    std::vector<platform::Vec2> points;
+    for (int c : cells) points.push_back(CellSpot(c));
+    driver_->DragThrough(points, framesPerCell);
   }
 };
 
