@@ -67,8 +67,9 @@ struct MazeDashPlayerModel {
 // The fixed part of a level, looked up per cell.
 class MazeDashBoard {
  public:
-  // Empty when the records were refused (see ValidateLevel).
-  bool Build(const MazeDashConfigData& config, const MazeDashLevelData& level);
+  // Empty on success, else why the records were refused (see ValidateLevel). The board
+  // points into the records: build it again after changing them.
+  std::string Build(const MazeDashConfigData& config, const MazeDashLevelData& level);
   void Clear();
 
   int rowCount() const { return rows_; }
@@ -83,6 +84,8 @@ class MazeDashBoard {
   bool HasRelations(int cell) const { return relations_[cell] != nullptr; }
   // Cells whose item vanishes once all its linked items have (locks).
   const std::vector<int>& cascadeCells() const { return cascade_; }
+  // Placed items: with the cells, the bound on the steps of one slide.
+  int itemCount() const { return itemCount_; }
 
  private:
   int rows_ = 0, cols_ = 0;
@@ -91,7 +94,10 @@ class MazeDashBoard {
   std::vector<const MazeDashLevelItemData*> items_;
   std::vector<const std::vector<int>*> relations_;
   std::vector<int> cascade_;
+  int itemCount_ = 0;
 };
+
+class MazeDashRules;
 
 class MazeDashModel {
  public:
@@ -113,6 +119,7 @@ class MazeDashModel {
   bool Init();
   void Dispose();
   bool IsReady() const { return ready_; }
+  MazeDashRules rules() const;
   const std::string& initError() const { return initError_; }
   const MazeDashBoard& board() const { return board_; }
 
@@ -173,7 +180,29 @@ struct MazeDashCommitStep {
   std::vector<int> vanished;  // items gone at this step; their type says how to show it
 };
 
-// The rules over one model's board.
+// The rules of one board, without a state of their own: what the solver, the stuck
+// test and the window's swipe all run.
+class MazeDashRules {
+ public:
+  MazeDashRules(const MazeDashBoard& board, double moveTime) : board_(board), moveTime_(moveTime) {}
+
+  int GetNextPos(MazeDashDirection direction, int index, bool& blocked) const;
+  MazeDashItemResult UseItemHandle(MazeDashPlayerModel& player, MazeDashItems& items, int index,
+                                   MazeDashItemTriggerCondition trigger, std::vector<int>* vanished = nullptr) const;
+  // `record` keeps what the commit needs to play the slide back (the solver needs none).
+  bool AchievePlayerMoveInfo(MazeDashDirection direction, std::vector<MazeDashPlayerModel>& players,
+                             MazeDashItems& items, bool record = true) const;
+  // True when no swipe in any direction would move anything.
+  bool IsStuck(const std::vector<MazeDashPlayerModel>& players, const MazeDashItems& items) const;
+
+ private:
+  const MazeDashBoard& board_;
+  double moveTime_;
+};
+
+inline MazeDashRules MazeDashModel::rules() const { return MazeDashRules(board_, config_ ? config_->moveTime : 1.0); }
+
+// The rules over one model's live state.
 class MazeDashModelTool {
  public:
   explicit MazeDashModelTool(MazeDashModel& model) : model_(model) {}
