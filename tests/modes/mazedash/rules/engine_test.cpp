@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 
 #include "mazedash_fixture.h"
@@ -247,45 +246,6 @@ TEST(MazeDashEngine, BackupAndRestoreReturnTheWholeState) {
 
 // ---- the commit plays back exactly what the computation found ----
 
-MazeDashLevelData RandomLevel(std::mt19937& rng, int players) {
-  std::uniform_int_distribution<int> side(3, 6), pct(0, 99);
-  const int rows = side(rng), cols = side(rng);
-  std::vector<std::string> grid(rows, std::string(cols, '.'));
-  int portals = 0;
-  for (auto& row : grid)
-    for (char& ch : row) {
-      const int r = pct(rng);
-      if (r < 8) ch = 'x';
-      else if (r < 14) ch = '#';
-      else if (r < 20) ch = 'B';
-      else if (r < 26) ch = "><v^"[pct(rng) % 4];
-      else if (r < 32) ch = 'T', ++portals;
-      else if (r < 36) ch = 'K';
-      else if (r < 39) ch = 'L';
-    }
-  // An odd portal out becomes a key.
-  if (portals % 2)
-    for (auto& row : grid)
-      for (char& ch : row)
-        if (ch == 'T' && portals % 2) ch = 'K', --portals;
-  for (int p = 0; p < players; ++p) {
-    for (int tries = 0; tries < 100; ++tries) {
-      char& ch = grid[pct(rng) % rows][pct(rng) % cols];
-      if (ch == '.') {
-        ch = static_cast<char>('a' + p);
-        break;
-      }
-    }
-  }
-  MazeDashLevelData l = Level(grid);
-  // Cross a few portal links to make jumps onto odd places (covered cells, far corners).
-  if (pct(rng) < 30 && !l.dicPosRelation.empty()) {
-    auto it = l.dicPosRelation.begin();
-    it->second = {static_cast<int>(pct(rng) % (rows * cols))};
-  }
-  return l;
-}
-
 // Cells that must be covered and are not: what needFillCount must equal.
 int Uncovered(const MazeDashModel& m) {
   const MazeDashBoard& b = m.board();
@@ -326,7 +286,7 @@ TEST(MazeDashEngine, CommitEqualsComputeOnRandomBoards) {
   std::mt19937 rng(20261231);
   int boards = 0, jumps = 0, vanishes = 0;
   for (int round = 0; round < 400; ++round) {
-    Game g(RandomLevel(rng, 1 + round % 3));
+    Game g(RandomLevel(rng, 1 + round % 3, 3, 6));
     if (!g.ok) continue;
     const int players = static_cast<int>(g.model.lstPlayerModel.size());
     ++boards;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,46 @@ inline MazeDashLevelData Level(const std::vector<std::string>& rows, const std::
   }
   for (int lock : locks) l.dicPosRelation[lock] = keys;
   l.SetAnswer(answer);
+  return l;
+}
+
+// A random board with every kind of item, sides from minSide to maxSide.
+inline MazeDashLevelData RandomLevel(std::mt19937& rng, int players, int minSide, int maxSide) {
+  std::uniform_int_distribution<int> side(minSide, maxSide), pct(0, 99);
+  const int rows = side(rng), cols = side(rng);
+  std::vector<std::string> grid(rows, std::string(cols, '.'));
+  int portals = 0;
+  for (auto& row : grid)
+    for (char& ch : row) {
+      const int r = pct(rng);
+      if (r < 8) ch = 'x';
+      else if (r < 14) ch = '#';
+      else if (r < 20) ch = 'B';
+      else if (r < 26) ch = "><v^"[pct(rng) % 4];
+      else if (r < 32) ch = 'T', ++portals;
+      else if (r < 36) ch = 'K';
+      else if (r < 39) ch = 'L';
+    }
+  // An odd portal out becomes a key.
+  if (portals % 2)
+    for (auto& row : grid)
+      for (char& ch : row)
+        if (ch == 'T' && portals % 2) ch = 'K', --portals;
+  for (int p = 0; p < players; ++p) {
+    for (int tries = 0; tries < 100; ++tries) {
+      char& ch = grid[pct(rng) % rows][pct(rng) % cols];
+      if (ch == '.') {
+        ch = static_cast<char>('a' + p);
+        break;
+      }
+    }
+  }
+  MazeDashLevelData l = Level(grid);
+  // Cross a few portal links to make jumps onto odd places (covered cells, far corners).
+  if (pct(rng) < 30 && !l.dicPosRelation.empty()) {
+    auto it = l.dicPosRelation.begin();
+    it->second = {static_cast<int>(pct(rng) % (rows * cols))};
+  }
   return l;
 }
 
