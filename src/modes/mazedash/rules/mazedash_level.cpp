@@ -420,6 +420,20 @@ std::string ValidateLevel(const MazeDashLevelData& l, const MazeDashConfigData& 
           if (!IsDirection(v)) return name + " has the direction " + std::to_string(v) + " outside 0..3";
     }
   }
+  // A wall that is never to be covered must not be taken away with a linked item.
+  for (const auto& [cell, linked] : l.dicPosRelation) {
+    auto it = l.dicItemData.find(cell);
+    if (it == l.dicItemData.end()) continue;
+    bool takesLinked = false;
+    for (const auto& e : config.FindItem(it->second.itemId)->lstItemEffectData)
+      takesLinked |= e.itemEffect == MazeDashItemEffect::DISAPPEAR && (e.itemEffectObject & RELATED_ITEM);
+    if (!takesLinked) continue;
+    for (int c : linked) {
+      auto other = l.dicItemData.find(c);
+      if (other != l.dicItemData.end() && config.FindItem(other->second.itemId)->IsPermanent())
+        return "relation of cell " + std::to_string(cell) + " would remove the wall on cell " + std::to_string(c);
+    }
+  }
   int toCover = l.CellCount() - static_cast<int>(l.lstPlayerData.size());
   for (MazeDashMapState s : l.lstMapData)
     if (s == MazeDashMapState::CANT_PASS) --toCover;
