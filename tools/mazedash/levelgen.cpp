@@ -8,6 +8,7 @@
 // the stored answer win through compute and commit exactly at their last move. Of the
 // kept candidates the one with the fullest board and the longest search wins.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -42,22 +43,23 @@ struct Tier {
   int locksFrom;  // first stage with a lock and its keys; 0: none
   int keysFirst, keysLast;
   double minFill;  // share of the board to cover
+  int movesFirst, movesLast;  // the most swipes carved
 };
 
 // Each tier brings one kind of item (Elite two); boards grow with the tier and never
 // shrink from one tier to the next.
 constexpr Tier kTiers[] = {
-    {"Easy", 4, 5, 4, 6, 1, 1, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.70},
-    {"Normal", 5, 6, 6, 7, 1, 1, 1, 0, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.70},
-    {"Hard", 6, 7, 7, 8, 1, 1, 1, 0, 0, 2, 0, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0.70},
-    {"Elite", 7, 7, 8, 9, 1, 1, 1, 0, 0, 2, 0, 0, 2, 0, 1, 2, 1, 11, 1, 2, 0.70},
-    {"Elite II", 7, 8, 9, 10, 2, 3, 1, 0, 0, 2, 0, 0, 2, 0, 0, 1, 0, 6, 1, 2, 0.70},
+    {"Easy", 4, 5, 4, 6, 1, 1, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.70, 4, 10},
+    {"Normal", 5, 6, 6, 7, 1, 1, 1, 0, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.70, 8, 16},
+    {"Hard", 6, 7, 7, 8, 1, 1, 1, 0, 0, 2, 0, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0.70, 40, 40},
+    {"Elite", 7, 7, 8, 9, 1, 1, 1, 0, 0, 2, 0, 0, 2, 0, 1, 2, 1, 11, 1, 2, 0.70, 40, 40},
+    {"Elite II", 7, 8, 9, 10, 2, 3, 1, 0, 0, 2, 0, 0, 2, 0, 0, 1, 0, 6, 1, 2, 0.70, 40, 40},
 };
 constexpr int kStages = 30;
 constexpr uint64_t kSeed = 18000;
 constexpr int kCandidates = 24;     // kept candidates compared per stage
 constexpr int kAttempts = 4000;     // carvings tried per stage at most
-constexpr int64_t kNodeBudget = 60'000;  // the solver's budget: the editor must solve every level quickly
+constexpr int64_t kNodeBudget = 20'000;  // the editor solves every level in a few milliseconds
 
 double Lerp(double a, double b, int stage) { return a + (b - a) * (stage - 1) / (kStages - 1); }
 int LerpInt(int a, int b, int stage) { return static_cast<int>(std::lround(Lerp(a, b, stage))); }
@@ -75,7 +77,7 @@ CarveSpec SpecFor(const Tier& t, int stage) {
     s.keys = LerpInt(t.keysFirst, t.keysLast, stage);
     s.locks = 1;
   }
-  s.maxMoves = 40;
+  s.maxMoves = LerpInt(t.movesFirst, t.movesLast, stage);
   return s;
 }
 
@@ -142,6 +144,7 @@ struct Candidate {
   std::string text;
   Plan plan;
   int64_t nodes = 0;
+  double solveMs = 0;  // the solver's time on this machine
   double score = 0;
 };
 
@@ -164,7 +167,9 @@ std::optional<Candidate> Prove(const MazeDashConfigData& config, const Plan& pla
   }
   MazeDashSolveOptions options;
   options.nodeBudget = kNodeBudget;
+  const auto started = std::chrono::steady_clock::now();
   const MazeDashSolveResult solved = SolveLevel(config, c.level, options);
+  c.solveMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   if (!solved.solved) {
     why = solved.budgetExceeded ? "the solver ran out of budget" : "the solver finds no solution";
     return std::nullopt;
@@ -204,7 +209,9 @@ std::string Shape(const Plan& plan) {
         int rr = sym & 1 ? rows - 1 - r : r, cc = sym & 2 ? cols - 1 - c : c;
         if (transpose) std::swap(rr, cc);
         const int cell = rr * cols + cc;
-        char x = plan.hole[cell] ? '#' : static_cast<char>('a' + static_cast<int>(plan.item[cell]));
+        // A wall looks like a hole to the player.
+        const bool blocked = plan.hole[cell] || plan.item[cell] == PlanItem::WALL;
+        char x = blocked ? '#' : static_cast<char>('a' + static_cast<int>(plan.item[cell]));
         for (size_t p = 0; p < plan.players.size(); ++p)
           if (plan.players[p] == cell) x = static_cast<char>('1' + p);
         key += x;
@@ -298,10 +305,10 @@ int main(int argc, char** argv) {
       nodes += best->nodes;
       const Plan& p = best->plan;
       std::printf("%s\t%dx%d\tplayers %zu\tcells %d\twalls %d\tbreak %d\tarrows %d\tportals %zu\tkeys %d\tlocks %d"
-                  "\tmoves %zu\tnodes %lld\tof %d\n",
+                  "\tmoves %zu\tnodes %lld\t%.1f ms\tof %d\n",
                   name.c_str(), p.cols, p.rows, p.players.size(), p.freeCells, p.Count(PlanItem::WALL),
                   p.Count(PlanItem::BREAKABLE), p.Count(PlanItem::ARROW), p.portals.size(), p.Count(PlanItem::KEY),
-                  p.Count(PlanItem::LOCK), best->level.staAnswer.size(), static_cast<long long>(best->nodes), kept);
+                  p.Count(PlanItem::LOCK), best->level.staAnswer.size(), static_cast<long long>(best->nodes), best->solveMs, kept);
     }
     std::printf("%s: %d stages, %lld solver nodes on average\n", tier.name, kStages,
                 static_cast<long long>(nodes / kStages));

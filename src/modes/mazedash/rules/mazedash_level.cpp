@@ -419,6 +419,30 @@ std::string ValidateLevel(const MazeDashLevelData& l, const MazeDashConfigData& 
         for (int v : params)
           if (!IsDirection(v)) return name + " has the direction " + std::to_string(v) + " outside 0..3";
     }
+    // A wall is never to be covered, so it must stop travel from every side.
+    if (type->IsPermanent()) {
+      unsigned sides = 0;
+      for (size_t i = 0; i < item.lstItemEffectParam.size(); ++i) {
+        const auto& e = type->lstItemEffectData[i];
+        if (e.itemEffect == MazeDashItemEffect::STOP && e.itemTriggerCondition == MazeDashItemTriggerCondition::COLLISION)
+          for (int v : item.lstItemEffectParam[i]) sides |= 1u << v;
+      }
+      if (sides != 15u) return name + " is a wall that does not stop travel from every side";
+    }
+  }
+  // A wall that is never to be covered must not be taken away with a linked item.
+  for (const auto& [cell, linked] : l.dicPosRelation) {
+    auto it = l.dicItemData.find(cell);
+    if (it == l.dicItemData.end()) continue;
+    bool takesLinked = false;
+    for (const auto& e : config.FindItem(it->second.itemId)->lstItemEffectData)
+      takesLinked |= e.itemEffect == MazeDashItemEffect::DISAPPEAR && (e.itemEffectObject & RELATED_ITEM);
+    if (!takesLinked) continue;
+    for (int c : linked) {
+      auto other = l.dicItemData.find(c);
+      if (other != l.dicItemData.end() && config.FindItem(other->second.itemId)->IsPermanent())
+        return "relation of cell " + std::to_string(cell) + " would remove the wall on cell " + std::to_string(c);
+    }
   }
   int toCover = l.CellCount() - static_cast<int>(l.lstPlayerData.size());
   for (MazeDashMapState s : l.lstMapData)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -144,6 +145,9 @@ MazeDashConfigData MakeStandardConfigData();
 // Shipped item ids.
 enum class MazeDashItemId : uint32_t { NORMAL_WALL = 1, BREAKABLE_WALL, DIRECTION, TRANSFER, KEY, LOCK };
 
+struct MazeDashLevelRead;   // editor_io.h
+struct MazeDashConfigRead;  // editor_io.h
+
 // Loads the packaged records through the resource store; each callback runs once, before
 // the call returns, with the record or nothing. A refused record logs one Error line
 // naming it and is handed on as missing.
@@ -162,6 +166,14 @@ class MazeDashIOTool {
 
   static std::optional<MazeDashConfigData> LoadConfigData();
   static std::optional<MazeDashLevelData> LoadLevelData(int mode, int level, const MazeDashConfigData* config = nullptr);
+
+  // The editor's source files under a folder of its own (editor_io.cpp): every read,
+  // parse and write failure is reported, never taken for success.
+  static MazeDashLevelRead ReadLevelData(const std::filesystem::path& folder, int mode, int level,
+                                         const MazeDashConfigData* config);
+  static std::string SaveLevelData(const std::filesystem::path& folder, const MazeDashLevelData& level);
+  static MazeDashConfigRead ReadConfigData(const std::filesystem::path& folder);
+  static std::string SaveConfigData(const std::filesystem::path& folder, const MazeDashConfigData& config);
 };
 
 }  // namespace game::mazedash

@@ -162,9 +162,10 @@ TEST_F(LevelPackTest, TheGuideLevelsAreWonByTheGuidesSwipes) {
     ASSERT_NE(guide, nullptr);
     const std::vector<MazeDashDirection> moves = s->level.AnswerMoves();
     ASSERT_LE(guide->size(), moves.size());
-    for (size_t step = 0; step < guide->size(); ++step)
-      if ((*guide)[step].guideTransitionId >= 0)
-        EXPECT_EQ((*guide)[step].guideTransitionId, static_cast<int>(moves[step])) << "step " << step;
+    for (size_t step = 0; step < guide->size(); ++step) {
+      if ((*guide)[step].guideTransitionId < 0) continue;
+      EXPECT_EQ((*guide)[step].guideTransitionId, static_cast<int>(moves[step])) << "step " << step;
+    }
   }
 }
 
