@@ -116,12 +116,13 @@ void MazeDashWindow::InitView() {
     list_->SetLayout(gui::ListLayoutType::FlowHorizontal);
     list_->SetColumnCount(cols);
     list_->SetNumItems(board.cellCount());
-    list_->ResizeToFit();
-    list_->SetX(std::round((_frmPlay->width() - list_->width()) * 0.5f));
     if (list_->numChildren() > 0) {
       _mapGridWidth = list_->GetChildAt(0)->width();
       _mapGridHeight = list_->GetChildAt(0)->height();
     }
+    // Sized to the cells at once, so the board is centred before the list lays out.
+    list_->SetSize(_mapGridWidth * static_cast<float>(cols), _mapGridHeight * static_cast<float>(board.rowCount()));
+    list_->SetX(std::round((_frmPlay->width() - list_->width()) * 0.5f));
     _mapStartPos = {list_->x() + list_->width() * 0.5f - _mapGridWidth * static_cast<float>(cols) * 0.5f, list_->y()};
   }
 
