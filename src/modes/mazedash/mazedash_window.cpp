@@ -123,6 +123,9 @@ void MazeDashWindow::InitView() {
     // Sized to the cells at once, so the board is centred before the list lays out.
     list_->SetSize(_mapGridWidth * static_cast<float>(cols), _mapGridHeight * static_cast<float>(board.rowCount()));
     list_->SetX(std::round((_frmPlay->width() - list_->width()) * 0.5f));
+    // Small boards sit in the middle of the play area rather than at its top.
+    const float shown = cols > PLAYER_FRAME_SIZE ? PLAYER_FRAME_SIZE / static_cast<float>(cols) : 1.0f;
+    list_->SetY(std::round(std::max(0.0f, (_frmPlay->height() - list_->height() * shown) * 0.5f) / shown));
     _mapStartPos = {list_->x() + list_->width() * 0.5f - _mapGridWidth * static_cast<float>(cols) * 0.5f, list_->y()};
   }
 

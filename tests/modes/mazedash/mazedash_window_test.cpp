@@ -13,6 +13,7 @@
 #include "platform/gui/controller.h"
 #include "platform/gui/ggraph.h"
 #include "platform/gui/glist.h"
+#include "platform/gui/gtextfield.h"
 #include "platform/gui/transition.h"
 #include "progress/char_model.h"
 
@@ -293,6 +294,10 @@ TEST_F(MazeDashWindowTest, TheTutorialHandFollowsTheGuideStepsOfTheFirstTwoLevel
   EXPECT_EQ(w->currentGuide(), f->tGuide[0]);
   EXPECT_TRUE(f->tGuide[0]->playing());
   EXPECT_EQ(f->ctrlGuide->selectedIndex(), 1);
+  EXPECT_TRUE(f->txtGuide1->visible());
+  EXPECT_FALSE(f->txtGuide2->visible());
+  Step(0.4f);
+  Shot("mazedash_tutorial");
 
   // The second level: right, up, left.
   w = Play(Draw({"...", "P.."}, {D::RIGHT, D::UP, D::LEFT}), GameMode::EASY, 2);
