@@ -184,26 +184,29 @@ void MazeDashEditorWindow::RenderPalette(gui::GList* list, int index, gui::GObje
   auto* icon = dynamic_cast<gui::GLoader*>(swatch->GetChild("icon"));
   UIMazeDashEditorFrame* f = _frmMazeDashEditor;
   swatch->SetTitle("");
+  // The loader scales what it shows from the top left: the views' own centre pivots
+  // would push them off the plate.
+  const auto host = [icon](const char* url) {
+    if (!icon) return;
+    icon->SetURL(url);
+    if (gui::GObject* content = icon->content()) content->SetPivot(0, 0);
+  };
   if (list == f->lstMap) {
-    if (icon) icon->SetURL(kMapUrl);
+    host(kMapUrl);
     if (auto* cell = dynamic_cast<UIMazeDashEditorMapRender*>(icon ? icon->component() : nullptr)) {
       if (cell->ctrlCanMove) cell->ctrlCanMove->SetSelectedIndex(static_cast<int>(_arrMapState[static_cast<size_t>(index)]));
       if (cell->txtIndex) cell->txtIndex->SetText("");
     }
   } else if (list == f->lstItem) {
-    if (icon) icon->SetURL(kItemUrl);
+    host(kItemUrl);
     const uint32_t id = model_.itemIds()[static_cast<size_t>(index)];
     const MazeDashItemData* type = model_.config().FindItem(id);
-    gui::GComponent* view = icon ? icon->component() : nullptr;
-    SetPage(view, "ctrlItem", type ? type->itemName : "NONE");
+    SetPage(icon ? icon->component() : nullptr, "ctrlItem", type ? type->itemName : "NONE");
     // The arrow's entry shows the direction new arrows get.
-    if (view) {
-      const bool arrow = type && type->itemName == "DIRECTION";
-      view->SetPivot(0.5f, 0.5f);
-      view->SetRotation(arrow ? static_cast<float>(static_cast<int>(model_.direction()) * 90) : 0.0f);
-    }
+    const bool arrow = type && type->itemName == "DIRECTION";
+    if (icon) icon->SetRotation(arrow ? static_cast<float>(static_cast<int>(model_.direction()) * 90) : 0.0f);
   } else {
-    if (icon) icon->SetURL(kBodyUrl);
+    host(kBodyUrl);
     gui::GComponent* body = icon ? icon->component() : nullptr;
     const int colour = list == f->lstPlayerColor ? index : (model_.HasLevel() ? model_.level().playerColorIndex : 0);
     SetPage(body, "ctrlColor", std::to_string(colour));
