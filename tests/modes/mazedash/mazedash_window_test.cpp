@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mazedash_window_fixture.h"
+#include "modes/mazedash/mazedash_manager.h"
 #include "framework/core/message.h"
 #include "lobby/stage_model.h"
 #include "platform/core/log.h"
@@ -70,6 +71,24 @@ TEST_F(MazeDashWindowTest, ALevelOrConfigurationThatCannotBePlayedOpensNothingAn
     EXPECT_EQ(WindowManager::Opened(WindowId::LB_GAME_STAGE), !c.opens);
     EXPECT_FALSE(game::StageModel::inst().GetRecord(GameName::MAZE_DASH, 2, c.stage).has_value());
   }
+}
+
+TEST_F(MazeDashWindowTest, EffectTemplatesAreLoadedOncePerPathAndASharedPathStillOpensTheWindow) {
+  MazeDashConfigData shared = MakeStandardConfigData();
+  // The lock bursts like the breakable wall: two item types name one template.
+  MazeDashItemData& lock = shared.dicItemData.at(static_cast<uint32_t>(MazeDashItemId::LOCK));
+  lock.disappearEffectType = EffectType::Partical;
+  lock.disappearEffect = "baoz";
+  WriteConfig(shared.ToJson());
+  platform::LogCapture log;
+  MazeDashWindow* w = Play(Draw({"P.K.L."}, {D::RIGHT}));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Errors(log), 0);
+  EXPECT_EQ(MazeDashManager::inst().loadedCount(), 3) << "the trail and both bursts arrived";
+  EXPECT_EQ(MazeDashAssetModel::inst().size(), 2u) << "one template per path";
+  SwipeAndSettle(D::RIGHT);
+  EXPECT_EQ(w->burstsShown(), 1) << "the lock burst as its type now says";
+  EXPECT_TRUE(w->isSolved());
 }
 
 TEST_F(MazeDashWindowTest, JoiningAgainWhileALevelIsOpenShowsOneWindowOnTheNewLevel) {
