@@ -2,10 +2,30 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 namespace game::mazedash {
 
 namespace {
+
+// Two independent 64-bit hashes of a state: a false match would need both to collide.
+struct StateHash {
+  uint64_t a, b;
+  bool operator==(const StateHash&) const = default;
+};
+struct StateHashOf {
+  size_t operator()(const StateHash& h) const { return static_cast<size_t>(h.a ^ (h.b << 1)); }
+};
+
+StateHash HashBytes(const std::string& bytes) {
+  uint64_t a = 1469598103934665603ull, b = 0x9e3779b97f4a7c15ull;
+  for (unsigned char c : bytes) {
+    a = (a ^ c) * 1099511628211ull;
+    b = (b + c) * 0xff51afd7ed558ccdull;
+    b ^= b >> 29;
+  }
+  return {a, b};
+}
 
 constexpr MazeDashDirection kOrder[4] = {MazeDashDirection::RIGHT, MazeDashDirection::DOWN, MazeDashDirection::LEFT,
                                          MazeDashDirection::UP};
@@ -49,9 +69,9 @@ class Search {
     int pending = 0;
     for (const MazeDashPlayerModel& p : clones) pending += static_cast<int>(p.lstPlayerBodyTemp.size());
     if (pending >= needFill_) return true;
-    std::string key;
+    StateHash key{0, 0};
     if (options_.memo) {
-      key = Key(clones, copy);
+      key = HashBytes(Key(clones, copy));
       if (failed_.count(key)) return false;
     }
     for (MazeDashDirection d : kOrder) {
@@ -61,7 +81,7 @@ class Search {
       }
       if (aborted_) return false;
     }
-    if (options_.memo) failed_.insert(std::move(key));
+    if (options_.memo) failed_.insert(key);
     return false;
   }
 
@@ -90,7 +110,7 @@ class Search {
   int cells_;
   int64_t nodes_ = 0;
   bool aborted_ = false;
-  std::unordered_set<std::string> failed_;
+  std::unordered_set<StateHash, StateHashOf> failed_;
 };
 
 }  // namespace
