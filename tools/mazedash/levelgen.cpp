@@ -36,26 +36,33 @@ namespace {
 struct Tier {
   const char* name;
   int colsFirst, colsLast, rowsFirst, rowsLast;
-  int playersFirst, playersLast;
-  int wallsFrom;  // first stage whose enclosed blocked cells are walls; 0: none
-  int needWallFrom;  // first stage that must show a wall; 0: none
-  int breakFirst, breakLast, needBreak;
-  int arrowFirst, arrowLast, needArrow;
-  int portalFirst, portalLast, needPortal;
-  int locksFrom;  // first stage with a lock and its keys; 0: none
-  int keysFirst, keysLast;
-  double minFill;  // share of the board to cover
-  int movesFirst, movesLast;  // the most swipes carved
+  int playersFirst = 1, playersLast = 1;
+  int wallsFrom = 1;     // first stage whose enclosed blocked cells are walls
+  int needWallFrom = 0;  // first stage that must show a wall; 0: none
+  int breakFirst = 0, breakLast = 0, needBreak = 0;
+  int arrowFirst = 0, arrowLast = 0, needArrow = 0;
+  int portalFirst = 0, portalLast = 0, needPortal = 0;
+  int locksFrom = 0;  // first stage with a lock and its keys; 0: none
+  int keysFirst = 0, keysLast = 0;
+  double minFill = 0.70;  // share of the board to cover
+  int movesFirst = 40, movesLast = 40;  // the most swipes carved
 };
 
-// Each tier brings one kind of item (Elite two); boards grow with the tier and never
+// Each tier brings one new thing (Elite two); boards grow with the tier and never
 // shrink from one tier to the next.
 constexpr Tier kTiers[] = {
-    {"Easy", 4, 5, 4, 6, 1, 1, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.70, 4, 10},
-    {"Normal", 5, 6, 6, 7, 1, 1, 1, 0, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.70, 8, 16},
-    {"Hard", 6, 7, 7, 8, 1, 1, 1, 0, 0, 2, 0, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0.70, 40, 40},
-    {"Elite", 7, 7, 8, 9, 1, 1, 1, 0, 0, 2, 0, 0, 2, 0, 1, 2, 1, 11, 1, 2, 0.70, 40, 40},
-    {"Elite II", 7, 8, 9, 10, 2, 3, 1, 0, 0, 2, 0, 0, 2, 0, 0, 1, 0, 6, 1, 2, 0.70, 40, 40},
+    {.name = "Easy", .colsFirst = 4, .colsLast = 5, .rowsFirst = 4, .rowsLast = 6, .wallsFrom = 6,
+     .needWallFrom = 6, .movesFirst = 4, .movesLast = 10},
+    {.name = "Normal", .colsFirst = 5, .colsLast = 6, .rowsFirst = 6, .rowsLast = 7, .breakFirst = 1,
+     .breakLast = 3, .needBreak = 1, .movesFirst = 8, .movesLast = 16},
+    {.name = "Hard", .colsFirst = 6, .colsLast = 7, .rowsFirst = 7, .rowsLast = 8, .breakLast = 2,
+     .arrowFirst = 1, .arrowLast = 3, .needArrow = 1},
+    {.name = "Elite", .colsFirst = 7, .colsLast = 7, .rowsFirst = 8, .rowsLast = 9, .breakLast = 2,
+     .arrowLast = 2, .portalFirst = 1, .portalLast = 2, .needPortal = 1, .locksFrom = 11, .keysFirst = 1,
+     .keysLast = 2},
+    {.name = "Elite II", .colsFirst = 7, .colsLast = 8, .rowsFirst = 9, .rowsLast = 10, .playersFirst = 2,
+     .playersLast = 3, .breakLast = 2, .arrowLast = 2, .portalLast = 1, .locksFrom = 6, .keysFirst = 1,
+     .keysLast = 2},
 };
 constexpr int kStages = 30;
 constexpr uint64_t kSeed = 18000;
