@@ -162,6 +162,10 @@ int MazeDashRules::GetNextPos(MazeDashDirection direction, int index, bool& bloc
   const int cells = board_.cellCount();
   int next = index;
   blocked = false;
+  if (cols < 1 || index < 0 || index >= cells) {  // no board built, or a cell off it
+    blocked = true;
+    return next;
+  }
   switch (direction) {
     case MazeDashDirection::RIGHT:
       next = index + 1;

@@ -112,6 +112,8 @@ class MazeDashModel {
   void SetLevelData(std::optional<MazeDashLevelData> level);
   const MazeDashConfigData* configData() const { return config_ ? &*config_ : nullptr; }
   const MazeDashLevelData* levelData() const { return level_ ? &*level_ : nullptr; }
+  // The editor changes the level in place; Init again before playing it, since the
+  // board points into the record.
   MazeDashLevelData* levelData() { return level_ ? &*level_ : nullptr; }
 
   // Builds the live state from the records. False, with the reason in initError() and an
