@@ -13,8 +13,6 @@ uint64_t Rng::Next() {
   return z ^ (z >> 31);
 }
 
-int Reverse(int dir) { return (dir + 2) % 4; }
-
 int Plan::Count(PlanItem kind) const { return static_cast<int>(std::count(item.begin(), item.end(), kind)); }
 
 namespace {

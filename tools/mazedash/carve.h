@@ -30,7 +30,6 @@ class Rng {
 
 // Directions as the levels store them.
 enum Dir : int { kRight = 0, kDown = 1, kLeft = 2, kUp = 3 };
-int Reverse(int dir);
 
 enum class PlanItem : uint8_t { NONE, WALL, BREAKABLE, ARROW, PORTAL, KEY, LOCK };
 

@@ -2,17 +2,18 @@
 // {mode}_{stage}.json for the five tiers, from fixed seeds, so a run reproduces the
 // committed pack. Run by hand:
 //   mazedash_levelgen [res-dir]
-// Each stage is carved (carve.h) many times over; every candidate is built into a level
-// record, solved by the game's solver, whose answer is stored, and kept only when the
-// record validates, reads back unchanged from its file and both the carved swipes and
-// the stored answer win through compute and commit exactly at their last move. Of the
-// kept candidates the one with the fullest board and the longest search wins.
+// The configuration is the one the level editor writes. Each stage is carved (carve.h)
+// many times over; every candidate is drawn in the level editor's model, which links
+// the locks to the keys and stores its solver's answer, and is kept only when the level
+// validates and the carved swipes win it through compute and commit exactly at their
+// last move. The best candidate is saved by the editor, which replays the answer first;
+// its file must read back as the same level, whose stored answer wins.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include "carve.h"
 #include "guide_levels.h"
+#include "modes/mazedash/rules/editor_model.h"
 #include "modes/mazedash/rules/mazedash_level.h"
 #include "modes/mazedash/rules/mazedash_solver.h"
 
@@ -34,26 +36,33 @@ namespace {
 struct Tier {
   const char* name;
   int colsFirst, colsLast, rowsFirst, rowsLast;
-  int playersFirst, playersLast;
-  int wallsFrom;  // first stage whose enclosed blocked cells are walls; 0: none
-  int needWallFrom;  // first stage that must show a wall; 0: none
-  int breakFirst, breakLast, needBreak;
-  int arrowFirst, arrowLast, needArrow;
-  int portalFirst, portalLast, needPortal;
-  int locksFrom;  // first stage with a lock and its keys; 0: none
-  int keysFirst, keysLast;
-  double minFill;  // share of the board to cover
-  int movesFirst, movesLast;  // the most swipes carved
+  int playersFirst = 1, playersLast = 1;
+  int wallsFrom = 1;     // first stage whose enclosed blocked cells are walls
+  int needWallFrom = 0;  // first stage that must show a wall; 0: none
+  int breakFirst = 0, breakLast = 0, needBreak = 0;
+  int arrowFirst = 0, arrowLast = 0, needArrow = 0;
+  int portalFirst = 0, portalLast = 0, needPortal = 0;
+  int locksFrom = 0;  // first stage with a lock and its keys; 0: none
+  int keysFirst = 0, keysLast = 0;
+  double minFill = 0.70;  // share of the board to cover
+  int movesFirst = 40, movesLast = 40;  // the most swipes carved
 };
 
-// Each tier brings one kind of item (Elite two); boards grow with the tier and never
+// Each tier brings one new thing (Elite two); boards grow with the tier and never
 // shrink from one tier to the next.
 constexpr Tier kTiers[] = {
-    {"Easy", 4, 5, 4, 6, 1, 1, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.70, 4, 10},
-    {"Normal", 5, 6, 6, 7, 1, 1, 1, 0, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.70, 8, 16},
-    {"Hard", 6, 7, 7, 8, 1, 1, 1, 0, 0, 2, 0, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0.70, 40, 40},
-    {"Elite", 7, 7, 8, 9, 1, 1, 1, 0, 0, 2, 0, 0, 2, 0, 1, 2, 1, 11, 1, 2, 0.70, 40, 40},
-    {"Elite II", 7, 8, 9, 10, 2, 3, 1, 0, 0, 2, 0, 0, 2, 0, 0, 1, 0, 6, 1, 2, 0.70, 40, 40},
+    {.name = "Easy", .colsFirst = 4, .colsLast = 5, .rowsFirst = 4, .rowsLast = 6, .wallsFrom = 6,
+     .needWallFrom = 6, .movesFirst = 4, .movesLast = 10},
+    {.name = "Normal", .colsFirst = 5, .colsLast = 6, .rowsFirst = 6, .rowsLast = 7, .breakFirst = 1,
+     .breakLast = 3, .needBreak = 1, .movesFirst = 8, .movesLast = 16},
+    {.name = "Hard", .colsFirst = 6, .colsLast = 7, .rowsFirst = 7, .rowsLast = 8, .breakLast = 2,
+     .arrowFirst = 1, .arrowLast = 3, .needArrow = 1},
+    {.name = "Elite", .colsFirst = 7, .colsLast = 7, .rowsFirst = 8, .rowsLast = 9, .breakLast = 2,
+     .arrowLast = 2, .portalFirst = 1, .portalLast = 2, .needPortal = 1, .locksFrom = 11, .keysFirst = 1,
+     .keysLast = 2},
+    {.name = "Elite II", .colsFirst = 7, .colsLast = 8, .rowsFirst = 9, .rowsLast = 10, .playersFirst = 2,
+     .playersLast = 3, .breakLast = 2, .arrowLast = 2, .portalLast = 1, .locksFrom = 6, .keysFirst = 1,
+     .keysLast = 2},
 };
 constexpr int kStages = 30;
 constexpr uint64_t kSeed = 18000;
@@ -93,106 +102,126 @@ uint32_t ItemId(PlanItem kind) {
   }
 }
 
-// The parameter lists the editor gives a placed item: a STOP effect stops every
-// direction of travel, an arrow's only the one against it; an arrow turns to its
-// direction; other effects take none.
-MazeDashLevelItemData PlaceItem(const MazeDashItemData& type, int arrowDir) {
-  MazeDashLevelItemData item;
-  item.itemId = type.itemId;
-  const bool arrow = type.itemId == static_cast<uint32_t>(MazeDashItemId::DIRECTION);
-  for (const MazeDashItemEffectData& effect : type.lstItemEffectData) {
-    if (effect.itemEffect == MazeDashItemEffect::STOP)
-      item.lstItemEffectParam.push_back(arrow ? std::vector<int>{Reverse(arrowDir)} : std::vector<int>{0, 1, 2, 3});
-    else if (effect.itemEffect == MazeDashItemEffect::CHANGE_DIRECTION && arrow)
-      item.lstItemEffectParam.push_back({arrowDir});
-    else
-      item.lstItemEffectParam.push_back({});
+// The plan drawn in the level editor, as a developer would: the players placed, the
+// holes painted, the items put down (an arrow after turning the editor's direction to
+// it), the portals linked, the colour chosen; the editor links the locks to the keys and
+// its solver stores the answer. Nothing when the editor refuses a step.
+std::unique_ptr<MazeDashEditorModel> Draw(const MazeDashConfigData& config, const fs::path& res, const Plan& plan,
+                                          int mode, int stage, int color, std::string& why) {
+  auto editor = std::make_unique<MazeDashEditorModel>(config);
+  editor->SetFolder(res);
+  MazeDashSolveOptions options;
+  options.nodeBudget = kNodeBudget;
+  editor->SetSolveOptions(options);
+  const auto fresh = [](int, int) { return MazeDashLevelRead{}; };  // never the file of a previous run
+  const auto n = [](int v) { return std::to_string(v); };
+  MazeDashEditorTip tip = editor->OnConfirm(n(mode), n(stage), n(plan.rows), n(plan.cols),
+                                            n(static_cast<int>(plan.players.size())), fresh);
+  const auto refused = [&](const char* step) {
+    if (tip.ok) return false;
+    why = std::string("the editor refuses ") + step + ": " + tip.text + " " + tip.detail;
+    return true;
+  };
+  if (refused("the board")) return nullptr;
+  // Every player starts on cell 0; the one bound for cell 0 moves last, when the others have gone.
+  std::vector<int> order(plan.players.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_partition(order.begin(), order.end(), [&](int p) { return plan.players[p] != 0; });
+  for (int p : order) {
+    editor->SelectPlayer(p);
+    tip = editor->ClickCell(plan.players[p]);
+    if (refused("a player")) return nullptr;
   }
-  return item;
-}
-
-MazeDashLevelData BuildLevel(const MazeDashConfigData& config, const Plan& plan, int mode, int stage, int color) {
-  MazeDashLevelData level;
-  level.mode = mode;
-  level.level = stage;
-  level.rowCount = plan.rows;
-  level.colCount = plan.cols;
-  level.playerColorIndex = color;
-  const int cells = plan.rows * plan.cols;
-  std::vector<int> keys, locks;
-  for (int cell = 0; cell < cells; ++cell) {
-    level.lstMapData.push_back(plan.hole[cell] ? MazeDashMapState::CANT_PASS : MazeDashMapState::CAN_PASS);
-    if (plan.item[cell] == PlanItem::NONE) continue;
-    const MazeDashItemData* type = config.FindItem(ItemId(plan.item[cell]));
-    if (!type) continue;  // the validation below names the missing type
-    level.dicItemData[cell] = PlaceItem(*type, plan.arrowDir[cell]);
-    if (plan.item[cell] == PlanItem::KEY) keys.push_back(cell);
-    if (plan.item[cell] == PlanItem::LOCK) locks.push_back(cell);
+  editor->SelectMapState(MazeDashMapState::CANT_PASS);
+  for (int cell = 0; cell < plan.rows * plan.cols; ++cell) {
+    if (!plan.hole[cell]) continue;
+    tip = editor->ClickCell(cell);
+    if (refused("a hole")) return nullptr;
   }
-  for (int start : plan.players) level.lstPlayerData.push_back({start});
+  const uint32_t arrow = ItemId(PlanItem::ARROW);
+  for (int cell = 0; cell < plan.rows * plan.cols; ++cell) {
+    const PlanItem kind = plan.item[cell];
+    if (kind == PlanItem::NONE) continue;
+    editor->SelectItem(ItemId(kind));
+    if (ItemId(kind) == arrow)
+      for (int turn = 0; turn < 4 && static_cast<int>(editor->direction()) != plan.arrowDir[cell]; ++turn)
+        editor->SelectItem(arrow);
+    tip = editor->ClickCell(cell);
+    if (refused("an item")) return nullptr;
+  }
   for (const auto& [a, b] : plan.portals) {
-    level.dicPosRelation[a] = {b};
-    level.dicPosRelation[b] = {a};
+    editor->SetState(EditorState::ADD_ITEM_RELATION);
+    editor->ClickCell(a);
+    tip = editor->ClickCell(b);
+    if (refused("a link")) return nullptr;
   }
-  // As the editor saves them: every lock linked to every key, the keys to nothing.
-  for (int lock : locks) level.dicPosRelation[lock] = keys;
-  return level;
+  tip = editor->SelectPlayerColor(color);
+  if (refused("the colour")) return nullptr;
+  tip = editor->GenerateAnswer();
+  if (refused("to answer")) return nullptr;
+  return editor;
 }
 
 struct Candidate {
-  MazeDashLevelData level;
-  std::string text;
+  std::unique_ptr<MazeDashEditorModel> editor;  // holding the level, to save
   Plan plan;
   int64_t nodes = 0;
   double solveMs = 0;  // the solver's time on this machine
   double score = 0;
 };
 
-// The level as its file, if the game keeps it: it validates, reads back unchanged, the
-// carved swipes win and the solver's answer, stored, wins exactly at its last move.
-std::optional<Candidate> Prove(const MazeDashConfigData& config, const Plan& plan, int mode, int stage, int color,
-                               std::string& why) {
+// A candidate the game would keep: drawn in the editor, valid, won by the carved swipes,
+// and solved within the budget by the editor's solver, whose answer it stores.
+std::optional<Candidate> Prove(const MazeDashConfigData& config, const fs::path& res, const Plan& plan, int mode,
+                               int stage, int color, std::string& why) {
   Candidate c;
   c.plan = plan;
-  c.level = BuildLevel(config, plan, mode, stage, color);
-  if (std::string fault = ValidateLevel(c.level, config); !fault.empty()) {
+  c.editor = Draw(config, res, plan, mode, stage, color, why);
+  if (!c.editor) return std::nullopt;
+  const MazeDashLevelData& level = c.editor->level();
+  if (std::string fault = ValidateLevel(level, config); !fault.empty()) {
     why = "refused: " + fault;
     return std::nullopt;
   }
   std::vector<MazeDashDirection> carved;
   for (int move : plan.moves) carved.push_back(static_cast<MazeDashDirection>(move));
-  if (MazeDashReplay r = ReplayMoves(config, c.level, carved); !r.wins) {
+  if (MazeDashReplay r = ReplayMoves(config, level, carved); !r.wins) {
     why = "the carved swipes do not win: " + r.error;
     return std::nullopt;
   }
+  // The editor's search again, for its size and time.
   MazeDashSolveOptions options;
   options.nodeBudget = kNodeBudget;
   const auto started = std::chrono::steady_clock::now();
-  const MazeDashSolveResult solved = SolveLevel(config, c.level, options);
+  const MazeDashSolveResult solved = SolveLevel(config, level, options);
   c.solveMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  if (!solved.solved) {
-    why = solved.budgetExceeded ? "the solver ran out of budget" : "the solver finds no solution";
+  if (!solved.solved || solved.moves != level.AnswerMoves()) {
+    why = "the solver does not repeat the editor's answer";
     return std::nullopt;
   }
   c.nodes = solved.nodes;
-  c.level.SetAnswer(solved.moves);
-  c.text = c.level.ToJson();
-  const MazeDashParsed<MazeDashLevelData> back = ParseLevel(c.text, &config);
-  if (!back || !(*back.value == c.level)) {
-    why = "the file does not read back: " + back.error;
-    return std::nullopt;
-  }
-  if (MazeDashReplay r = ReplayAnswer(config, *back.value); !r.wins) {
-    why = "the stored answer does not win: " + r.error;
-    return std::nullopt;
-  }
   return c;
 }
 
-bool Write(const fs::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out);
+// Saved by the editor, which replays the answer before it writes; then the file as the
+// game reads it must be the editor's level, and its stored answer must win.
+bool Save(const MazeDashConfigData& config, const fs::path& res, Candidate& c, std::string& why) {
+  const MazeDashEditorTip tip = c.editor->SaveLevel();
+  if (!tip.ok) {
+    why = "the editor does not save it: " + tip.text + " " + tip.detail;
+    return false;
+  }
+  const MazeDashLevelData& level = c.editor->level();
+  const MazeDashLevelRead back = MazeDashIOTool::ReadLevelData(res, level.mode, level.level, &config);
+  if (!back.ok() || !back.level || !(*back.level == level)) {
+    why = "the file does not read back: " + back.error;
+    return false;
+  }
+  if (MazeDashReplay r = ReplayAnswer(config, *back.level); !r.wins) {
+    why = "the stored answer does not win: " + r.error;
+    return false;
+  }
+  return true;
 }
 
 // The board's look, the same for its mirror images and turns, so no stage repeats
@@ -234,23 +263,15 @@ bool MeetsNeeds(const Tier& t, int stage, const Plan& plan) {
 
 int main(int argc, char** argv) {
   const fs::path res = argc > 1 ? fs::path(argv[1]) : fs::path(PC_RES_DIR);
-  const fs::path out = res / "bundle" / "MazeDash";
-  std::error_code ec;
-  fs::create_directories(out, ec);
-  if (!fs::is_directory(out)) {
-    std::fprintf(stderr, "cannot create %s\n", out.c_str());
-    return 1;
-  }
 
-  const MazeDashConfigData config = MakeStandardConfigData();
-  if (std::string fault = ValidateConfig(config); !fault.empty()) {
-    std::fprintf(stderr, "the configuration is refused: %s\n", fault.c_str());
-    return 1;
-  }
-  const std::string configText = config.ToJson();
-  const MazeDashParsed<MazeDashConfigData> configBack = ParseConfig(configText);
-  if (!configBack || !(*configBack.value == config) || !Write(out / "Config.json", configText)) {
-    std::fprintf(stderr, "Config: does not read back or cannot be written\n");
+  MazeDashEditorModel configEditor;
+  configEditor.SetFolder(res);
+  const auto [config, configError] = configEditor.CreateAndSaveConfigData();
+  const MazeDashConfigRead configBack = MazeDashIOTool::ReadConfigData(res);
+  if (!configError.empty() || !configBack.ok() || !configBack.config || !(*configBack.config == config) ||
+      !ValidateConfig(config).empty()) {
+    std::fprintf(stderr, "Config: not written or does not read back: %s%s\n", configError.c_str(),
+                 configBack.error.c_str());
     return 1;
   }
 
@@ -267,8 +288,8 @@ int main(int argc, char** argv) {
       std::string why = "no carving meets the tier";
       int kept = 0;
       if (std::optional<GuideLevel> guide = GuideFor(mode, stage)) {
-        best = Prove(config, guide->plan, mode, stage, color, why);
-        if (best && best->level.AnswerMoves() != guide->answer) {
+        best = Prove(config, res, guide->plan, mode, stage, color, why);
+        if (best && best->editor->level().AnswerMoves() != guide->answer) {
           why = "the solver's answer is not the guide's";
           best.reset();
         }
@@ -280,35 +301,31 @@ int main(int argc, char** argv) {
           if (!plan || !MeetsNeeds(tier, stage, *plan)) continue;
           const double fill = static_cast<double>(plan->freeCells) / (plan->rows * plan->cols);
           if (fill < tier.minFill || shapes.contains(Shape(*plan))) continue;
-          std::optional<Candidate> c = Prove(config, *plan, mode, stage, color, why);
+          std::optional<Candidate> c = Prove(config, res, *plan, mode, stage, color, why);
           if (!c) continue;
           ++kept;
           // A longer search and answer on a full board; walls and holes that make the
           // player think count as much as the cells they take.
           c->score = 4 * std::min(fill, 0.9) + 1.5 * std::log2(static_cast<double>(c->nodes) + 1) +
-                     0.2 * static_cast<double>(c->level.staAnswer.size());
+                     0.2 * static_cast<double>(c->editor->level().staAnswer.size());
           if (!best || c->score > best->score) best = std::move(c);
         }
       }
       const std::string name = std::to_string(mode) + "_" + std::to_string(stage);
-      if (!best) {
+      if (!best || !Save(config, res, *best, why)) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), why.c_str());
         ++failures;
         continue;
       }
       shapes.insert(Shape(best->plan));
-      if (!Write(out / (name + ".json"), best->text)) {
-        std::fprintf(stderr, "%s: cannot write\n", name.c_str());
-        ++failures;
-        continue;
-      }
       nodes += best->nodes;
       const Plan& p = best->plan;
       std::printf("%s\t%dx%d\tplayers %zu\tcells %d\twalls %d\tbreak %d\tarrows %d\tportals %zu\tkeys %d\tlocks %d"
                   "\tmoves %zu\tnodes %lld\t%.1f ms\tof %d\n",
                   name.c_str(), p.cols, p.rows, p.players.size(), p.freeCells, p.Count(PlanItem::WALL),
                   p.Count(PlanItem::BREAKABLE), p.Count(PlanItem::ARROW), p.portals.size(), p.Count(PlanItem::KEY),
-                  p.Count(PlanItem::LOCK), best->level.staAnswer.size(), static_cast<long long>(best->nodes), best->solveMs, kept);
+                  p.Count(PlanItem::LOCK), best->editor->level().staAnswer.size(), static_cast<long long>(best->nodes),
+                  best->solveMs, kept);
     }
     std::printf("%s: %d stages, %lld solver nodes on average\n", tier.name, kStages,
                 static_cast<long long>(nodes / kStages));
