@@ -79,6 +79,4 @@ void MazeDashEditorManager::OnUILoaded() {
   WindowManager::Open(WindowId::MAZE_DASH_EDITOR);
 }
 
-void MazeDashEditorManager::OnDestroy() {}
-
 }  // namespace game::mazedash

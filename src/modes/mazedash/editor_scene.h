@@ -28,7 +28,6 @@ class MazeDashEditorManager : public platform::Component {
   void Awake() override;
   void Start() override;
   void Update() override {}
-  void OnDestroy() override;
 
   void OnUILoaded();
 

@@ -60,6 +60,8 @@ std::string MazeDashEditorDisplayText(std::string_view text) {
   using T = MazeDashEditorText;
   // Longer texts first: some begin with a shorter one.
   static const Known kKnown[] = {
+      {"生成完毕，", "Done, "},
+      {"个关卡生成失败！", " levels failed!"},
       {T::ADD_ITEM_RELATION, "Linking items"},
       {T::DELETE_ITEM_RELATION, "Unlinking items"},
       {T::SET_MAP, "Painting the map"},
@@ -74,8 +76,6 @@ std::string MazeDashEditorDisplayText(std::string_view text) {
       {T::SAVED_PREFIX, "Level "},
       {T::NOT_GENERATED, "No answer found!"},
       {T::GENERATED, "Answer found!"},
-      {"生成完毕，", "Done, "},
-      {"个关卡生成失败！", " levels failed!"},
   };
   std::string s(text);
   for (const Known& k : kKnown) ReplaceAll(s, k.source, k.shown);

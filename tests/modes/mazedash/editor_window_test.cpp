@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -218,6 +219,31 @@ TEST_F(EditorWindowTest, BadInputsLeaveTheBoardAndBigBoardsStayInTheFrame) {
   ASSERT_NO_FATAL_FAILURE(TapEntry(Panel()->lstMap, 1));
   ASSERT_NO_FATAL_FAILURE(TapCell(kMazeDashEditorMaxSide * kMazeDashEditorMaxSide - 1));
   EXPECT_EQ(Editor()->model().level().lstMapData.back(), MazeDashMapState::CANT_PASS);
+}
+
+TEST_F(EditorWindowTest, SolveAllGoesOverTheCatalogueAndCountsWhatItCannotRead) {
+  const std::vector<int> counts = MazeDashEditorWindow::CatalogueStageCounts();
+  ASSERT_FALSE(counts.empty());
+  int stages = 0;
+  for (int n : counts) stages += n;
+  const fs::path dir = folder_ / "bundle" / "MazeDash";
+  std::ofstream(dir / "1_1.json") << "{ not json";
+  MazeDashLevelData good;
+  good.mode = 1;
+  good.level = 2;
+  good.rowCount = 1;
+  good.colCount = 3;
+  good.lstMapData.assign(3, MazeDashMapState::CAN_PASS);
+  good.lstPlayerData = {{0}};
+  std::ofstream(dir / "1_2.json") << good.ToJson();
+  ASSERT_NO_FATAL_FAILURE(Tap(Panel()->btnGenerateAllAnswer));
+  EXPECT_FALSE(Editor()->lastTip().ok);
+  EXPECT_EQ(Panel()->txtTip->text().rfind("Done, 1 levels failed!", 0), 0u) << Panel()->txtTip->text();
+  EXPECT_NE(Panel()->txtTip->text().find("1 saved, " + std::to_string(stages - 2) + " not found"), std::string::npos)
+      << Panel()->txtTip->text();
+  const MazeDashLevelRead read = MazeDashIOTool::ReadLevelData(folder_, 1, 2, &Editor()->model().config());
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.level->AnswerMoves(), std::vector<MazeDashDirection>{MazeDashDirection::RIGHT});
 }
 
 }  // namespace

@@ -210,6 +210,16 @@ TEST_F(EditorModelTest, GenerateSolvesUnderTheSavedRules) {
   EXPECT_FALSE(none.ok);
   EXPECT_EQ(none.text, MazeDashEditorText::NOT_GENERATED);
   EXPECT_TRUE(editor.level().staAnswer.empty());
+  // A search past its budget is a failure too, not an answer.
+  ASSERT_NO_FATAL_FAILURE(Open(3, 3, 1, 1, 4));
+  ASSERT_NO_FATAL_FAILURE(Place(kWall, 4));
+  editor.SetSolveOptions({.nodeBudget = 2});
+  none = editor.GenerateAnswer();
+  EXPECT_FALSE(none.ok);
+  EXPECT_NE(none.detail.find("gave up"), std::string::npos) << none.detail;
+  EXPECT_TRUE(editor.level().staAnswer.empty());
+  editor.SetSolveOptions({});
+  EXPECT_TRUE(editor.GenerateAnswer().ok);
   // Two players on one start cell: refused by the checks, with the reason.
   ASSERT_NO_FATAL_FAILURE(Open(2, 2, 2, 1, 3));
   none = editor.GenerateAnswer();
