@@ -1,0 +1,1 @@
+#include "modes/mazedash/rules/mazedash_defs.h"
