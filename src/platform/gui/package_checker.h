@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -27,7 +28,10 @@ struct Binding {
     b.what = What::Child;
     b.name = std::move(path);
     b.kind = &typeid(T);
-    b.isKind = [](const GObject& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+    b.isKind = [](const GObject& o) {
+      if constexpr (std::is_base_of_v<T, GObject>) return true;  // every object is one
+      else return dynamic_cast<const T*>(&o) != nullptr;
+    };
     return b;
   }
   // A controller of the item with (at least) these pages.
@@ -39,7 +43,10 @@ struct Binding {
     Binding b;
     b.what = What::Self;
     b.kind = &typeid(T);
-    b.isKind = [](const GObject& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+    b.isKind = [](const GObject& o) {
+      if constexpr (std::is_base_of_v<T, GObject>) return true;  // every object is one
+      else return dynamic_cast<const T*>(&o) != nullptr;
+    };
     return b;
   }
 };
