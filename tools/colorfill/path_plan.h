@@ -54,7 +54,7 @@ struct StageSpec {
 // moves; empty when the holes could not be placed. `holeCells` receives the holes.
 std::vector<int> RandomPath(int cols, int rows, int holes, std::mt19937_64& rng, std::vector<int>& holeCells);
 
-// The whole plan for one stage; empty `paths` when the spec cannot be met with this draw.
+// The whole plan for one stage; empty `paths` when this draw cannot give the stage asked for.
 Plan PlanStage(const StageSpec& spec, std::mt19937_64& rng);
 
 // The arrow the solution passes: straight arrows name the exit, corner arrows the entry

@@ -59,7 +59,7 @@ struct Plan {
   int Count(PlanItem kind) const;
 };
 
-// A plan meeting the spec's board, or nothing when the random choices left a cell to
+// A plan with the board asked for, or nothing when the random choices left a cell to
 // cover uncovered, a row or column without a free cell or a lock without its keys.
 std::optional<Plan> Carve(const CarveSpec& spec, Rng& rng);
 
