@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/game_session.h"
+#include "e2e/lobby_flow.h"
 #include "lobby/showcase.h"
 #include "modes/colorfill/editor_window.h"
 #include "modes/colorfill/rules/colorfill_editor.h"
@@ -53,20 +54,11 @@ class ColorFillEditorTest : public ::testing::Test {
   static UIColorFillEditor* Panel() { return Editor()->view(); }
   static platform::Vec2 Middle(gui::GObject* v) { return v->LocalToGlobal({v->width() / 2, v->height() / 2}); }
   void Tap(gui::GObject* v) {
-    ASSERT_NE(v, nullptr);
-    game.driver().Tap(Middle(v));
+    ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, v));
     game.driver().Step(2);
   }
-  // A tap on the field, its text deleted and the new one typed.
   void TypeInto(gui::GTextInput* input, const std::string& text) {
-    ASSERT_NO_FATAL_FAILURE(Tap(input));
-    // The caret lands under the finger: clear both sides of it.
-    for (int i = 0; i < 4; ++i) {
-      game.driver().PressKey(platform::Key::Backspace);
-      game.driver().PressKey(platform::Key::Delete);
-    }
-    game.driver().TypeText(text);
-    game.driver().Step();
+    ASSERT_NO_FATAL_FAILURE(e2e::TypeIntoView(game, input, text));
   }
   void Load(const std::string& c, const std::string& l, const std::string& cols, const std::string& rows) {
     ASSERT_NO_FATAL_FAILURE(TypeInto(Panel()->lblClass, c));

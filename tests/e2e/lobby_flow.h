@@ -8,6 +8,8 @@
 
 #include "e2e/game_session.h"
 #include "framework/core/message.h"
+#include "platform/core/input.h"
+#include "platform/gui/gtextinput.h"
 #include "lobby/game_manager.h"
 #include "lobby/game_mode_window.h"
 #include "lobby/game_slt_info.h"
@@ -79,6 +81,19 @@ inline void TapButton(GameSession& game, platform::ui::Button* button) {
 inline void TapView(GameSession& game, gui::GObject* view) {
   ASSERT_NE(view, nullptr);
   game.driver().Tap(view->LocalToGlobal({view->width() / 2, view->height() / 2}));
+}
+
+// A tap on a text input, its text deleted on both sides of the caret, and `text` typed.
+inline void TypeIntoView(GameSession& game, gui::GTextInput* input, const std::string& text) {
+  ASSERT_NO_FATAL_FAILURE(TapView(game, input));
+  game.driver().Step(2);
+  // The caret lands under the finger: clear both sides of it.
+  for (int i = 0; i < 4; ++i) {
+    game.driver().PressKey(platform::Key::Backspace);
+    game.driver().PressKey(platform::Key::Delete);
+  }
+  game.driver().TypeText(text);
+  game.driver().Step();
 }
 
 // The first shown view called `name` under `root` (depth first), or null.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "e2e/game_session.h"
+#include "e2e/lobby_flow.h"
 #include "lobby/showcase.h"
 #include "modes/mazedash/editor_scene.h"
 #include "modes/mazedash/editor_window.h"
@@ -61,19 +62,11 @@ class MazeDashEditorTest : public ::testing::Test {
   static UIMazeDashEditorFrame* Panel() { return Editor()->view(); }
   static platform::Vec2 Middle(gui::GObject* v) { return v->LocalToGlobal({v->width() / 2, v->height() / 2}); }
   void Tap(gui::GObject* v) {
-    ASSERT_NE(v, nullptr);
-    game.driver().Tap(Middle(v));
+    ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, v));
     game.driver().Step(2);
   }
   void TypeInto(gui::GTextInput* input, const std::string& text) {
-    ASSERT_NO_FATAL_FAILURE(Tap(input));
-    // The caret lands under the finger: clear both sides of it.
-    for (int i = 0; i < 4; ++i) {
-      game.driver().PressKey(platform::Key::Backspace);
-      game.driver().PressKey(platform::Key::Delete);
-    }
-    game.driver().TypeText(text);
-    game.driver().Step();
+    ASSERT_NO_FATAL_FAILURE(e2e::TypeIntoView(game, input, text));
   }
   void Open(const std::string& mode, const std::string& level, const std::string& rows, const std::string& cols,
             const std::string& players) {

@@ -23,6 +23,11 @@ void RegisterColorFillEditor() {
                          platform::GameObject::Create("FGUIInit")->AddComponent<FGUIInit>();
                          platform::GameObject::Create("ColorFillEditor")->AddComponent<ColorFillEditor>();
                        }});
+  RegisterShowcase({"colorfill-editor", kColorFillEditorScene, [] {},
+                    [] {
+                      auto* w = dynamic_cast<ColorFillEditorWindow*>(WindowManager::Get(WindowId::COLORFILL_EDIT));
+                      return w && w->view();
+                    }});
 }
 
 void ColorFillEditor::Awake() {

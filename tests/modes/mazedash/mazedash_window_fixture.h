@@ -3,8 +3,7 @@
 // with the dispatcher, the finish window, the top bar and the hint button, stand-ins
 // for the lobby's screens, and a configuration and levels of the test's own in a
 // resource root of its own. Swipes are pointer paths across the frame.
-#include "support/meta_models_reset.h"
-#include "support/window_layer_reset.h"
+#include "support/kind_window_test.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -109,84 +108,20 @@ inline MazeDashLevelData Draw(const std::vector<std::string>& rows, const std::v
   return l;
 }
 
-class MazeDashWindowTest : public ::testing::Test {
+class MazeDashWindowTest : public test_support::KindWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    gfx::RegisterImageLoaders();
-    audio::AudioSystem::Instance().Init(true);
-  }
-
   void SetUp() override {
-    Clean();
-    driver_ = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver_, nullptr);
-    driver_->RegisterScene({"Lobby", [] {}, {}});
-    ASSERT_TRUE(driver_->Boot("Lobby"));
-    gui::Stage::Install(driver_->app());
-    driver_->app().AddSystem([] { game::TimeManager::Update(platform::Time::deltaTime()); });
-
-    std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    root_ = std::filesystem::temp_directory_path() / ("pc-mazedash-" + std::to_string(rng()));
-    std::filesystem::create_directories(root_);
-    auto roots = platform::Resources::DefaultRoots();
-    roots.insert(roots.begin(), root_);
-    platform::Resources::Instance().SetRoots(roots);
-
-    game::CharModel::inst();
-    game::LangueModel::inst().ChangeLangue("en_US");
-    game::LangueModel::inst().Init();
-    ASSERT_TRUE(game::LobbyModel::inst().InitGameCfg(platform::DumpJson(lobby_test::Catalogue())));
-
-    game::RegisterFrameworkWindows();
-    game::RegisterCoinWindows();
-    game::RegisterTopBarWindows();
-    game::RegisterFinishWindows();
-    std::vector<game::WinTool::Window> standIns;
-    for (WindowId id : {WindowId::LOBBY, WindowId::LB_GAME_MODE, WindowId::LB_GAME_STAGE, WindowId::ROULETTE3})
-      standIns.push_back({id, game::WindowClass<StandIn>(), EmptyView(), true});
-    game::WinTool::AddToPackage("Lobby", nullptr, standIns);
-    RegisterMazeDash();
-    game::WinTool::RegisteWindows();
+    KindWindowTest::SetUp();
     WriteConfig(MakeStandardConfigData().ToJson());
   }
-
-  void TearDown() override {
-    Clean();
-    gui::Stage::Uninstall();
-    driver_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-    platform::Resources::Instance().SetRoots(platform::Resources::DefaultRoots());
-  }
-
-  static void Clean() {
-    test_support::ResetWindowLayer();
-    game::TimeManager::ClearInvoke();
-    game::LobbyUtils::LeaveLevel();
-    game::FinishOverlay::Reset();
-    test_support::ResetMetaModels();
-    game::RouletteModel::ResetInstance();
+  void RegisterKindWindows() override { RegisterMazeDash(); }
+  void ResetKind() override {
     MazeDashModel::inst().SetLevelData(std::nullopt);
     MazeDashModel::inst().SetConfigData(std::nullopt);
   }
 
-  class StandIn : public game::WindowExtend {
-   public:
-    StandIn() = default;
-  };
-  static game::ViewFactory EmptyView() {
-    return [] {
-      auto view = gui::GObject::Create<gui::GComponent>();
-      view->SetSize(100, 100);
-      return view;
-    };
-  }
-
   void WriteFile(const std::string& name, const std::string& text) {
-    const auto file = root_ / "bundle" / "MazeDash" / (name + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-    platform::Resources::Instance().ClearCache();
+    WriteResource(std::filesystem::path("bundle") / "MazeDash" / (name + ".json"), text);
   }
   void WriteConfig(const std::string& text) { WriteFile("Config", text); }
   void WriteLevel(int mode, int level, const std::string& text) {
@@ -213,18 +148,10 @@ class MazeDashWindowTest : public ::testing::Test {
   static MazeDashModel& Model() { return MazeDashModel::inst(); }
   static std::vector<int> Body(int player = 0) { return Model().lstPlayerModel.at(player).lstPlayerBody; }
 
-  void Step(float seconds) { driver_->StepSeconds(seconds); }
   // One finger from the middle of the board, `dx`, `dy` pixels away in a few frames.
   void Swipe(float dx, float dy) {
     const platform::Vec2 from{320, 560};
-    driver_->PointerDown(from);
-    driver_->Step();
-    for (int f = 1; f <= 4; ++f) {
-      driver_->PointerMove({from.x + dx * f / 4.0f, from.y + dy * f / 4.0f});
-      driver_->Step();
-    }
-    driver_->PointerUp({from.x + dx, from.y + dy});
-    driver_->Step();
+    driver_->Drag(from, {from.x + dx, from.y + dy}, 4);
   }
   void Swipe(D d) {
     constexpr float kLen = 160;
@@ -240,14 +167,6 @@ class MazeDashWindowTest : public ::testing::Test {
     Swipe(d);
     Step(0.4f);
   }
-
-  void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("PC_SHOT_DIR"))
-      driver_->Screenshot(std::filesystem::path(dir) / (name + "_" + game::ThemeSource::CurrentName() + ".png"));
-  }
-
-  std::unique_ptr<platform::HeadlessDriver> driver_;
-  std::filesystem::path root_;
 };
 
 }  // namespace mazedash_test
