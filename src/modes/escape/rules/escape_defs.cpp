@@ -1,0 +1,1 @@
+#include "modes/escape/rules/escape_defs.h"

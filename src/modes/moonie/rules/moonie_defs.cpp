@@ -1,0 +1,1 @@
+#include "modes/moonie/rules/moonie_defs.h"
