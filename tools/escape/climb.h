@@ -30,7 +30,7 @@ class Rng {
 struct ClimbSpec {
   int width = 6, height = 6;
   int redRow = 2;
-  int minBlocks = 3, maxBlocks = 13;  // blocks besides the red one
+  int minBlocks = 3, maxBlocks = 12;  // blocks besides the red one
   int longPercent = 30;                // share of three-cell blocks
   int steps = 400;                     // changes tried per climb
   int64_t maxStates = 120000;          // boards reaching more positions are dropped

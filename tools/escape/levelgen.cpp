@@ -15,6 +15,7 @@
 #include "modes/escape/rules/escape_map.h"
 #include "modes/escape/rules/escape_model.h"
 #include "modes/escape/rules/escape_solver.h"
+#include "platform/core/log.h"
 
 namespace fs = std::filesystem;
 using namespace escape_gen;
@@ -36,13 +37,14 @@ constexpr int64_t kMostVisited = 60000;
 struct Tier {
   const char* name;
   int shortest, longest;  // one-cell moves, first and last stage
+  int blocks;             // the board size preferred among boards of a stage's length, red included
   bool turned;            // exits on every side, not only on the right
 };
 // Easy starts after the tutorial's three moves; the tiers overlap a little so a new tier
 // does not start with a jump.
 constexpr Tier kTiers[] = {
-    {"Easy", 4, 12, false},  {"Normal", 10, 20, true}, {"Hard", 17, 28, true},
-    {"Elite", 25, 36, true}, {"Elite II", 33, 46, true},
+    {"Easy", 4, 12, 6, false},  {"Normal", 10, 20, 9, true}, {"Hard", 17, 28, 10, true},
+    {"Elite", 25, 36, 11, true}, {"Elite II", 33, 46, 12, true},
 };
 
 int Target(const Tier& t, int stage) {
@@ -66,12 +68,14 @@ GenBoard Tutorial() {
 
 std::string Shape(const GenBoard& b) {
   std::vector<std::string> parts;
-  for (const GenBlock& k : b.blocks)
-    parts.push_back(std::to_string(k.horizontal) + std::to_string(k.length) + std::to_string(k.line) +
-                    std::to_string(k.offset));
+  for (const GenBlock& k : b.blocks) {
+    char part[16];
+    std::snprintf(part, sizeof part, "%d%d%d%d,", k.horizontal ? 1 : 0, k.length, k.line, k.offset);
+    parts.emplace_back(part);
+  }
   std::sort(parts.begin() + 1, parts.end());
   std::string out;
-  for (const std::string& p : parts) out += p + ",";
+  for (const std::string& p : parts) out += p;
   return out;
 }
 
@@ -164,6 +168,7 @@ std::vector<Candidate> Pool() {
 int main(int argc, char** argv) {
   const fs::path res = argc > 1 ? fs::path(argv[1]) : fs::path(PC_RES_DIR);
   const fs::path dir = res / "bundle" / "Escape";
+  platform::Log::SetEchoLevel(platform::LogLevel::Warning);  // not a line per solver run
   fs::create_directories(dir);
 
   std::vector<Candidate> pool = Pool();
@@ -191,14 +196,16 @@ int main(int argc, char** argv) {
           ++failures;
         }
       } else {
-        // The closest length to the stage's target; of those the busiest board, then the
-        // one whose answer is most forced.
+        // The closest length to the stage's target; of those the board nearest the tier's
+        // size (every block on it is needed), then the one whose answer is most forced.
         const int target = Target(tier, stage);
         int best = -1;
         auto better = [&](const Candidate& a, const Candidate& b) {
           const int da = std::abs(a.length - target), db = std::abs(b.length - target);
           if (da != db) return da < db;
-          if (a.board.blocks.size() != b.board.blocks.size()) return a.board.blocks.size() > b.board.blocks.size();
+          const int ba = std::abs(static_cast<int>(a.board.blocks.size()) - tier.blocks);
+          const int bb = std::abs(static_cast<int>(b.board.blocks.size()) - tier.blocks);
+          if (ba != bb) return ba < bb;
           return a.paths < b.paths;
         };
         for (size_t i = 0; i < pool.size(); ++i)
