@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kEscapeGame = 14;
 constexpr int kTiers = 5;
+constexpr int kStages = 30;  // per tier
 
 // Stage counts of the catalogue's Escape tiers, by tier number.
 std::map<int, int> CatalogueStages() {
@@ -156,27 +157,31 @@ TEST_F(LevelPackTest, EveryListedStageLoadsAndNothingElseShips) {
   ASSERT_EQ(static_cast<int>(stages.size()), kTiers);
   auto& resources = platform::Resources::Instance();
   for (const auto& [tier, count] : stages) {
-    EXPECT_EQ(count, 30) << "tier " << tier;
+    EXPECT_EQ(count, kStages) << "tier " << tier;
     const std::string next = EscapeIO::LevelPath(tier + 1, count + 1);
     EXPECT_TRUE(resources.Resolve(next, {".json"}).empty()) << next << " ships unlisted";
   }
   const std::string extraTier = EscapeIO::LevelPath(kTiers + 1, 1);
   EXPECT_TRUE(resources.Resolve(extraTier, {".json"}).empty()) << extraTier;
   EXPECT_TRUE(refused_->empty()) << "missing or refused, first: " << refused_->front();
-  EXPECT_EQ(levels_->size(), 30u * kTiers);
+  EXPECT_EQ(static_cast<int>(levels_->size()), kStages * kTiers);
   for (const Shipped& s : *levels_) EXPECT_EQ(ValidateEscapeMap(s.map), "") << s.Name();
 }
 
-// One tier per case, so the tiers' searches run side by side.
-class LevelPackTierTest : public LevelPackTest, public ::testing::WithParamInterface<int> {};
+// Ten stages per case, so the searches run side by side.
+constexpr int kGroup = 10;
+class LevelPackGroupTest : public LevelPackTest, public ::testing::WithParamInterface<int> {};
 
 // The solver, run to its end as the tips run it, answers within 49 passes with as many
 // moves as the plain search; its steps, played on the live board, clear the exit at
 // their last cell and not before.
-TEST_P(LevelPackTierTest, TheSolverAnswersEveryStageWithAShortestAnswer) {
-  const std::vector<const Shipped*> tier = Tier(GetParam());
-  ASSERT_EQ(tier.size(), 30u);
-  for (const Shipped* s : tier) {
+TEST_P(LevelPackGroupTest, TheSolverAnswersEveryStageWithAShortestAnswer) {
+  const int level = 1 + GetParam() * kGroup / kStages, first = 1 + GetParam() * kGroup % kStages;
+  const std::vector<const Shipped*> tier = Tier(level);
+  ASSERT_EQ(static_cast<int>(tier.size()), kStages);
+  for (int stage = first; stage < first + kGroup; ++stage) {
+    const Shipped* s = tier[stage - 1];
+    ASSERT_EQ(s->stage, stage);
     SCOPED_TRACE(s->Name());
     EscapeModel model;
     model.InitEscapeData(s->map, s->level, s->stage);
@@ -206,8 +211,11 @@ TEST_P(LevelPackTierTest, TheSolverAnswersEveryStageWithAShortestAnswer) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiers, LevelPackTierTest, ::testing::Range(1, kTiers + 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Tier" + std::to_string(info.param); });
+std::string GroupName(const ::testing::TestParamInfo<int>& info) {
+  const int level = 1 + info.param * kGroup / kStages, first = 1 + info.param * kGroup % kStages;
+  return std::to_string(level) + "_" + std::to_string(first) + "To" + std::to_string(first + kGroup - 1);
+}
+INSTANTIATE_TEST_SUITE_P(Stages, LevelPackGroupTest, ::testing::Range(0, kTiers * kStages / kGroup), GroupName);
 
 // Graded by the shortest answer: within a tier a stage never needs fewer moves than the
 // one before it, each tier needs more on average than the one before, and the longest
@@ -223,7 +231,9 @@ TEST_F(LevelPackTest, ShortestAnswersGrowStageByStageAndTierByTier) {
       lengths.push_back(PlainSearch(s->map).length);
       EXPECT_GT(lengths.back(), 0) << s->Name();
       EXPECT_LE(lengths.back(), EscapeSolver::MAX_TRY_CNT - 1) << s->Name();
-      if (lengths.size() > 1) EXPECT_GE(lengths.back(), lengths[lengths.size() - 2]) << s->Name();
+      if (lengths.size() > 1) {
+        EXPECT_GE(lengths.back(), lengths[lengths.size() - 2]) << s->Name();
+      }
     }
     const double average = std::accumulate(lengths.begin(), lengths.end(), 0.0) / static_cast<double>(lengths.size());
     EXPECT_GT(average, previousAverage);
@@ -267,8 +277,9 @@ TEST_F(LevelPackTest, TheTutorialLevelHasOneShortestAnswerAndRoomForTheLastStep)
   for (int cell : escaper->curBlockIdxs) {
     const int target = cell + 3;
     EXPECT_EQ(target / map.width, cell / map.width) << "cell " << cell << " has no room three cells right";
-    if (target / map.width == cell / map.width)
+    if (target / map.width == cell / map.width) {
       EXPECT_TRUE(model.GetMapInfo()[target] == -1 || model.GetMapInfo()[target] == 0) << "cell " << target;
+    }
   }
 }
 
