@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -45,6 +46,7 @@ void EscapeSolver::TrySolve(Callback onSolveComplete) {
     return;
   }
   _onSolveComplete = std::move(onSolveComplete);
+  _startTime = std::chrono::steady_clock::now();
   if (EscapeTool::CanEscape(_startCells, _escaperIndex, _map)) {
     {
       std::lock_guard lk(_lock);
@@ -61,7 +63,6 @@ void EscapeSolver::TrySolve(Callback onSolveComplete) {
     StopCheck();
     return;
   }
-  _startTime = std::chrono::steady_clock::now();
   _phase = Phase::Searching;
   {
     std::lock_guard lk(_lock);
@@ -108,12 +109,14 @@ void EscapeSolver::TryMove(std::vector<Node> frontier) {
 
 void EscapeSolver::CreateThread(std::vector<Node> chunk) {
   const int index = static_cast<int>(_dicThread.size());
+  // Shared, so the chunk outlives a thread that could not be started.
+  auto work = std::make_shared<const std::vector<Node>>(std::move(chunk));
   try {
-    _dicThread.emplace_back([this, index, chunk = std::move(chunk)] { RunThread(index, chunk); });
+    _dicThread.emplace_back([this, index, work] { RunThread(index, *work); });
   } catch (const std::system_error& e) {
     // No thread to be had: expand the chunk here, so the search still ends.
     platform::Log::Warning(std::string("@EscapeSolver no worker thread (") + e.what() + "); expanding on this thread");
-    RunThread(index, chunk);
+    RunThread(index, *work);
   }
 }
 
