@@ -82,10 +82,10 @@ void Report(const std::string& title, std::vector<Run> runs) {
 int main() {
   platform::Log::SetEchoLevel(platform::LogLevel::Warning);
   std::mt19937 rng(42);
-  for (int side = 6; side <= 12; side += 2) {
+  for (int side = 6; side <= 14; side += 2) {
     std::vector<Run> runs;
     for (int i = 0; i < 60; ++i)
-      runs.push_back(Time(std::to_string(side) + "x" + std::to_string(side) + " #" + std::to_string(i),
+      runs.push_back(Time(std::to_string(side) + "x" + std::to_string(side + 2) + " #" + std::to_string(i),
                           RandomLevel(rng, side, side + 2, 25 + i % 20)));
     Report("random " + std::to_string(side) + "x" + std::to_string(side + 2), runs);
   }

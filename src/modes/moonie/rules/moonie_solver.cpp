@@ -160,16 +160,20 @@ class Search {
     std::vector<uint64_t> painted = base_;
     Set(painted.data(), start);
     stack_.assign(static_cast<size_t>(n_ + 2) * static_cast<size_t>(k_), 0);
+    keys_.assign(stack_.size(), 0);
+    seenAt_.assign(static_cast<size_t>(n_), 0);
+    gain_.assign(static_cast<size_t>(k_), 0);
     reach_.assign(static_cast<size_t>(n_) * static_cast<size_t>(k_), 0);
     reachDone_.assign(static_cast<size_t>(n_), 0);
-    // Nothing beats painting every cell the start can reach.
-    reachTotal_ = Count(painted.data()) + Unpainted(Reach(start), painted.data());
     StateTable leaves(k_);
     bool exact = false;
     Leaves(leaves, start, painted.data(), 0, -1, exact);
     std::vector<int> path{start};
+    std::vector<uint64_t> key(static_cast<size_t>(k_));
     for (int cell = start;;) {
-      const int32_t v = *leaves.Find(cell, painted.data());
+      const uint64_t* reach = Reach(cell);
+      for (int w = 0; w < k_; ++w) key[static_cast<size_t>(w)] = painted[static_cast<size_t>(w)] & reach[w];
+      const int32_t v = *leaves.Find(cell, key.data());
       const int d = ((v >> 1) & 7) - 1;
       if (d < 0) break;
       const Slide& s = SlideOf(cell, d);
@@ -239,23 +243,28 @@ class Search {
   // The most cells any leaf below the state paints, when that is above `alpha`; else
   // only a bound not above `alpha` (`exact` false). Ties go to the earlier branch, so a
   // later branch is searched only for more than the best before it, and a branch that
-  // paints all the start can reach ends the scan. Exact values are stored with the first
-  // direction that reaches them (0 for a leaf), bounds without one.
+  // paints all the state could still paint ends the scan. What lies below a state depends only
+  // on the painted cells the piece can still cross, so states are stored by those, with
+  // the cells still to gain: exact gains with the first direction that reaches them (0
+  // for a leaf), bounds without one.
   int Leaves(StateTable& memo, int cell, const uint64_t* painted, int depth, int alpha, bool& exact) {
-    if (const int32_t* v = memo.Find(cell, painted)) {
+    const uint64_t* reach = Reach(cell);
+    uint64_t* key = &keys_[static_cast<size_t>(depth) * static_cast<size_t>(k_)];
+    for (int w = 0; w < k_; ++w) key[w] = painted[w] & reach[w];
+    const int count = Count(painted);
+    if (const int32_t* v = memo.Find(cell, key)) {
       exact = *v & 1;
-      const int value = *v >> 4;
+      const int value = count + (*v >> 4);
       if (exact || value <= alpha) return value;
     }
     exact = false;
-    const int count = Count(painted);
-    const int bound = count + Unpainted(Reach(cell), painted);
+    const int bound = count + Paintable(cell, painted);
     if (bound <= alpha) return bound;
     ++out_.states;
     uint64_t* next = &stack_[static_cast<size_t>(depth + 1) * static_cast<size_t>(k_)];
     int best = -1, bestDir = -1, lowMax = -1;
     bool moved = false;
-    for (int d = 0; d < 4 && best < reachTotal_; ++d) {
+    for (int d = 0; d < 4 && best < bound; ++d) {
       const Slide& s = SlideOf(cell, d);
       const uint64_t* m = Mask(cell, d);
       if (s.end < 0 || !Fresh(m, painted)) continue;
@@ -269,11 +278,11 @@ class Search {
     if (!moved) best = count, bestDir = -1;
     if (moved && best <= alpha) {
       const int value = std::max(best, lowMax);
-      memo.Put(cell, painted, value << 4);
+      memo.Put(cell, key, (value - count) << 4);
       return value;
     }
     exact = true;
-    memo.Put(cell, painted, (best << 4) | ((bestDir + 1) << 1) | 1);
+    memo.Put(cell, key, ((best - count) << 4) | ((bestDir + 1) << 1) | 1);
     return best;
   }
 
@@ -298,6 +307,28 @@ class Search {
     }
     return r;
   }
+  // How many unpainted cells the piece could still paint: painting only grows, so a
+  // slide with nothing left to paint is never taken again, and only the slides from
+  // where the others lead count.
+  int Paintable(int cell, const uint64_t* painted) {
+    if (++stamp_ == 0) std::fill(seenAt_.begin(), seenAt_.end(), 0), stamp_ = 1;
+    std::fill(gain_.begin(), gain_.end(), 0);
+    todo_.assign(1, cell);
+    seenAt_[static_cast<size_t>(cell)] = stamp_;
+    while (!todo_.empty()) {
+      const int c = todo_.back();
+      todo_.pop_back();
+      for (int d = 0; d < 4; ++d) {
+        const Slide& s = SlideOf(c, d);
+        const uint64_t* m = Mask(c, d);
+        if (s.end < 0 || !Fresh(m, painted)) continue;
+        Or(gain_.data(), m);
+        if (seenAt_[static_cast<size_t>(s.end)] != stamp_) seenAt_[static_cast<size_t>(s.end)] = stamp_, todo_.push_back(s.end);
+      }
+    }
+    return Unpainted(gain_.data(), painted);
+  }
+
   int Unpainted(const uint64_t* cells, const uint64_t* painted) const {
     int n = 0;
     for (int w = 0; w < k_; ++w) n += std::popcount(cells[w] & ~painted[w]);
@@ -381,13 +412,17 @@ class Search {
   MoonieSolveResult& out_;
   std::vector<int> index_;
   std::vector<MoonieCell> cells_;
-  int n_ = 0, k_ = 0, reachTotal_ = 0;
+  int n_ = 0, k_ = 0;
   std::vector<uint64_t> base_;
   std::vector<Slide> slides_;
   std::vector<uint64_t> masks_;
-  std::vector<uint64_t> stack_;
+  std::vector<uint64_t> stack_, keys_;
   std::vector<uint64_t> reach_;
   std::vector<char> reachDone_;
+  std::vector<uint32_t> seenAt_;
+  uint32_t stamp_ = 0;
+  std::vector<uint64_t> gain_;
+  std::vector<int> todo_;
   std::vector<int> moves_;
   int depth_ = 0;
 };

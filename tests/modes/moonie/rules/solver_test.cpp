@@ -85,6 +85,7 @@ TEST(MoonieSolver, MatchesTheLiteralEnumeration) {
   const Case cases[] = {
       {4, 4, 10, 40, 1, false, 100}, {5, 5, 20, 80, 2, false, 100}, {6, 5, 25, 80, 3, false, 100},
       {6, 6, 30, 80, 4, false, 100}, {7, 6, 35, 60, 5, false, 100}, {7, 7, 40, 50, 6, false, 100},
+      {8, 7, 35, 40, 10, false, 100}, {8, 8, 40, 40, 11, false, 100},
       {6, 6, 25, 60, 7, true, 1000}, {7, 5, 30, 60, 8, true, 1000}, {6, 6, 20, 40, 9, false, 4},
   };
   int full = 0, routed = 0, failed = 0;
