@@ -59,6 +59,31 @@ MoonieLevelData CarvedLevel(std::mt19937& rng, int w, int h, int slides) {
   return MoonieLevelData::FromCells(w, h, codes);
 }
 
+// A random board keeping only the cells some slides from the start cross, so every
+// cell can be painted: the route search does the rest of the work when the first
+// phase cannot.
+MoonieLevelData CoverableLevel(std::mt19937& rng, int w, int h, int wallPercent) {
+  MoonieLevelData l = RandomLevel(rng, w, h, wallPercent);
+  MoonieBoard board = *MoonieBoard::FromLevel(l);
+  std::vector<char> crossed(static_cast<size_t>(w * h), 0), seen(static_cast<size_t>(w * h), 0);
+  std::vector<MoonieCell> todo{board.Start()};
+  seen[static_cast<size_t>(board.Start().y * w + board.Start().x)] = 1;
+  crossed[static_cast<size_t>(board.Start().y * w + board.Start().x)] = 1;
+  while (!todo.empty()) {
+    const MoonieCell c = todo.back();
+    todo.pop_back();
+    for (int d = 1; d <= 4; ++d) {
+      const std::vector<MoonieCell> cells = board.SlidePath(c, static_cast<MoveDirection>(d));
+      for (MoonieCell x : cells) crossed[static_cast<size_t>(x.y * w + x.x)] = 1;
+      char& s = seen[static_cast<size_t>(cells.back().y * w + cells.back().x)];
+      if (!s) s = 1, todo.push_back(cells.back());
+    }
+  }
+  for (int k = 0; k < w * h; ++k)
+    if (!crossed[static_cast<size_t>(k)]) l.levelData[static_cast<size_t>(k)] = 1;
+  return l;
+}
+
 Run Time(const std::string& name, const MoonieLevelData& level) {
   const auto t0 = std::chrono::steady_clock::now();
   const MoonieSolveResult r = FindPath(level);
@@ -88,6 +113,13 @@ int main() {
       runs.push_back(Time(std::to_string(side) + "x" + std::to_string(side + 2) + " #" + std::to_string(i),
                           RandomLevel(rng, side, side + 2, 25 + i % 20)));
     Report("random " + std::to_string(side) + "x" + std::to_string(side + 2), runs);
+  }
+  for (int side = 6; side <= 14; side += 2) {
+    std::vector<Run> runs;
+    for (int i = 0; i < 60; ++i)
+      runs.push_back(Time(std::to_string(side) + "x" + std::to_string(side + 2) + " #" + std::to_string(i),
+                          CoverableLevel(rng, side, side + 2, 15 + i % 25)));
+    Report("coverable " + std::to_string(side) + "x" + std::to_string(side + 2), runs);
   }
   for (int side = 8; side <= 14; side += 2) {
     std::vector<Run> runs;
