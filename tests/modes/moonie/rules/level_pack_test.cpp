@@ -10,6 +10,7 @@
 
 #include "modes/moonie/rules/moonie_board.h"
 #include "modes/moonie/rules/moonie_level.h"
+#include "modes/moonie/rules/moonie_solver.h"
 #include "platform/core/json.h"
 #include "platform/core/resources.h"
 
@@ -154,6 +155,18 @@ TEST_F(MoonieLevelPackTest, EveryStoredSolutionPaintsTheWholeBoard) {
       EXPECT_GT(slide.newlyPainted, 0) << "slide " << r + 1 << " paints nothing";
     }
     EXPECT_TRUE(board->IsFull()) << board->WalkableCount() - board->PaintedCount() << " cells left unpainted";
+  }
+}
+
+// Each stored solution is what the level editor would save: its path finder's answer,
+// found by the first phase alone (no routes tacked on to reach leftover cells).
+TEST_F(MoonieLevelPackTest, EveryStoredSolutionIsTheHintSolversAnswer) {
+  for (const Shipped& s : *levels_) {
+    SCOPED_TRACE(s.Name());
+    const MoonieSolveResult solved = FindPath(s.level);
+    ASSERT_TRUE(solved.solved) << solved.error;
+    EXPECT_EQ(solved.routes, 0);
+    EXPECT_EQ(Text(solved.path), Text(s.level.Solution()));
   }
 }
 
