@@ -38,7 +38,7 @@ struct Tier {
 };
 // Boards grow with the tier and never shrink from one tier to the next.
 constexpr Tier kTiers[] = {
-    {"Easy", 5, 6, 5, 7, 4, 10},
+    {"Easy", 5, 6, 5, 7, 5, 10},
     {"Normal", 6, 7, 7, 8, 8, 14},
     {"Hard", 7, 8, 8, 9, 12, 20},
     {"Elite", 8, 9, 9, 10, 16, 28},

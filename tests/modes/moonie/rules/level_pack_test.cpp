@@ -191,6 +191,46 @@ TEST_F(MoonieLevelPackTest, TheGuidedStagesAreSolvedByTheGuidesFourSwipes) {
   }
 }
 
+// True when some unpainted cell can no longer be painted from where the piece stands,
+// whatever it does next.
+bool Stranded(const MoonieBoard& board) {
+  std::set<MoonieCell> stops{board.Player()}, reach{board.Player()};
+  for (std::vector<MoonieCell> todo{board.Player()}; !todo.empty();) {
+    const MoonieCell from = todo.back();
+    todo.pop_back();
+    for (MoveDirection d : {MoveDirection::UP, MoveDirection::DOWN, MoveDirection::RIGHT, MoveDirection::LEFT}) {
+      const std::vector<MoonieCell> slide = board.SlidePath(from, d);
+      reach.insert(slide.begin(), slide.end());
+      if (stops.insert(slide.back()).second) todo.push_back(slide.back());
+    }
+  }
+  for (int y = 0; y < board.Height(); ++y)
+    for (int x = 0; x < board.Width(); ++x)
+      if (board.IsWalkable({x, y}) && !board.IsPainted({x, y}) && !reach.contains({x, y})) return true;
+  return false;
+}
+
+// Past the guided stages no board is a plain corridor: on the way of the stored
+// solution some other slide that paints something strands the piece.
+TEST_F(MoonieLevelPackTest, EveryUnguidedStageHasADeadEndOnTheWay) {
+  for (const Shipped& s : *levels_) {
+    if (HasFingerGuide(s.mode, s.stage)) continue;
+    std::optional<MoonieBoard> board = MoonieBoard::FromLevel(s.level);
+    ASSERT_TRUE(board) << s.Name();
+    bool deadEnd = false;
+    for (const StoredSlide& run : RunsOf(s.level.Solution())) {
+      for (MoveDirection d : {MoveDirection::UP, MoveDirection::DOWN, MoveDirection::RIGHT, MoveDirection::LEFT}) {
+        if (d == run.dir) continue;
+        MoonieBoard other = *board;
+        deadEnd |= other.Swipe(d).newlyPainted > 0 && Stranded(other);
+      }
+      board->Swipe(run.dir);
+      EXPECT_FALSE(Stranded(*board)) << s.Name() << ": the stored solution strands itself";
+    }
+    EXPECT_TRUE(deadEnd) << s.Name() << " can be painted without a plan";
+  }
+}
+
 TEST_F(MoonieLevelPackTest, BoardsDoNotShrinkFromTierToTier) {
   struct Range {
     int loW = 99, loH = 99, hiW = 0, hiH = 0;
