@@ -152,7 +152,6 @@ class Search {
         }
         if (!s.cells.empty()) s.end = s.cells.back();
       }
-    for (int i = 0; i < n_; ++i) unpaintedTotal_ += !Has(base_.data(), i);
   }
 
   void Run() {
@@ -161,12 +160,17 @@ class Search {
     std::vector<uint64_t> painted = base_;
     Set(painted.data(), start);
     stack_.assign(static_cast<size_t>(n_ + 2) * static_cast<size_t>(k_), 0);
+    reach_.assign(static_cast<size_t>(n_) * static_cast<size_t>(k_), 0);
+    reachDone_.assign(static_cast<size_t>(n_), 0);
+    // Nothing beats painting every cell the start can reach.
+    reachTotal_ = Count(painted.data()) + Unpainted(Reach(start), painted.data());
     StateTable leaves(k_);
-    Leaves(leaves, start, painted.data(), 0);
+    bool exact = false;
+    Leaves(leaves, start, painted.data(), 0, -1, exact);
     std::vector<int> path{start};
     for (int cell = start;;) {
       const int32_t v = *leaves.Find(cell, painted.data());
-      const int d = (v & 7) - 1;
+      const int d = ((v >> 1) & 7) - 1;
       if (d < 0) break;
       const Slide& s = SlideOf(cell, d);
       path.insert(path.end(), s.cells.begin(), s.cells.end());
@@ -232,25 +236,72 @@ class Search {
     for (int c : path) out_.path.push_back(cells_[static_cast<size_t>(c)]);
   }
 
-  // The most cells any leaf below the state paints; stored with the first direction
-  // that reaches it (0 for a leaf). A subtree that paints everything cannot be beaten
-  // and, ties going to the earlier branch, ends the scan of its siblings.
-  int Leaves(StateTable& memo, int cell, const uint64_t* painted, int depth) {
-    if (const int32_t* v = memo.Find(cell, painted)) return *v >> 3;
+  // The most cells any leaf below the state paints, when that is above `alpha`; else
+  // only a bound not above `alpha` (`exact` false). Ties go to the earlier branch, so a
+  // later branch is searched only for more than the best before it, and a branch that
+  // paints all the start can reach ends the scan. Exact values are stored with the first
+  // direction that reaches them (0 for a leaf), bounds without one.
+  int Leaves(StateTable& memo, int cell, const uint64_t* painted, int depth, int alpha, bool& exact) {
+    if (const int32_t* v = memo.Find(cell, painted)) {
+      exact = *v & 1;
+      const int value = *v >> 4;
+      if (exact || value <= alpha) return value;
+    }
+    exact = false;
+    const int count = Count(painted);
+    const int bound = count + Unpainted(Reach(cell), painted);
+    if (bound <= alpha) return bound;
     ++out_.states;
     uint64_t* next = &stack_[static_cast<size_t>(depth + 1) * static_cast<size_t>(k_)];
-    int best = -1, bestDir = -1;
-    for (int d = 0; d < 4 && best < unpaintedTotal_; ++d) {
+    int best = -1, bestDir = -1, lowMax = -1;
+    bool moved = false;
+    for (int d = 0; d < 4 && best < reachTotal_; ++d) {
       const Slide& s = SlideOf(cell, d);
       const uint64_t* m = Mask(cell, d);
       if (s.end < 0 || !Fresh(m, painted)) continue;
+      moved = true;
       for (int w = 0; w < k_; ++w) next[w] = painted[w] | m[w];
-      const int v = Leaves(memo, s.end, next, depth + 1);
-      if (v > best) best = v, bestDir = d;
+      bool childExact = false;
+      const int v = Leaves(memo, s.end, next, depth + 1, std::max(alpha, best), childExact);
+      if (!childExact) lowMax = std::max(lowMax, v);
+      else if (v > best) best = v, bestDir = d;
     }
-    if (bestDir < 0) best = Count(painted);
-    memo.Put(cell, painted, best * 8 + bestDir + 1);
+    if (!moved) best = count, bestDir = -1;
+    if (moved && best <= alpha) {
+      const int value = std::max(best, lowMax);
+      memo.Put(cell, painted, value << 4);
+      return value;
+    }
+    exact = true;
+    memo.Put(cell, painted, (best << 4) | ((bestDir + 1) << 1) | 1);
     return best;
+  }
+
+  // Every cell some sequence of slides from `cell` could cross, painted or not.
+  const uint64_t* Reach(int cell) {
+    uint64_t* r = &reach_[static_cast<size_t>(cell) * static_cast<size_t>(k_)];
+    if (reachDone_[static_cast<size_t>(cell)]) return r;
+    reachDone_[static_cast<size_t>(cell)] = 1;
+    std::vector<char> seen(static_cast<size_t>(n_), 0);
+    std::vector<int> todo{cell};
+    seen[static_cast<size_t>(cell)] = 1;
+    Set(r, cell);
+    while (!todo.empty()) {
+      const int c = todo.back();
+      todo.pop_back();
+      for (int d = 0; d < 4; ++d) {
+        const Slide& s = SlideOf(c, d);
+        if (s.end < 0) continue;
+        Or(r, Mask(c, d));
+        if (!seen[static_cast<size_t>(s.end)]) seen[static_cast<size_t>(s.end)] = 1, todo.push_back(s.end);
+      }
+    }
+    return r;
+  }
+  int Unpainted(const uint64_t* cells, const uint64_t* painted) const {
+    int n = 0;
+    for (int w = 0; w < k_; ++w) n += std::popcount(cells[w] & ~painted[w]);
+    return n;
   }
 
   // The route the full enumeration would pick: the first of the shortest routes when
@@ -330,11 +381,13 @@ class Search {
   MoonieSolveResult& out_;
   std::vector<int> index_;
   std::vector<MoonieCell> cells_;
-  int n_ = 0, k_ = 0, unpaintedTotal_ = 0;
+  int n_ = 0, k_ = 0, reachTotal_ = 0;
   std::vector<uint64_t> base_;
   std::vector<Slide> slides_;
   std::vector<uint64_t> masks_;
   std::vector<uint64_t> stack_;
+  std::vector<uint64_t> reach_;
+  std::vector<char> reachDone_;
   std::vector<int> moves_;
   int depth_ = 0;
 };
