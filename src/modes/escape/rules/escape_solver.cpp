@@ -1,0 +1,291 @@
+#include "modes/escape/rules/escape_solver.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/core/log.h"
+
+namespace game::escape {
+
+namespace {
+
+int RedIndex(const EscapeMap& map) {
+  const EscapeCell* red = map.RedCell();
+  return red ? red->idx : -1;
+}
+
+// The directions in enum order; a block tries those along its axis.
+constexpr EscapeDirection kDirections[] = {EscapeDirection::None, EscapeDirection::Up, EscapeDirection::Left,
+                                           EscapeDirection::Right, EscapeDirection::Down};
+
+}  // namespace
+
+EscapeSolver::EscapeSolver(const std::vector<int>& mapInfo, const EscapeMap& map, EscapeSolverOptions options)
+    : _map(map),
+      _startCells(mapInfo),
+      _width(map.width),
+      _height(map.height),
+      _cellCnt(map.width * map.height),
+      _escaperCnt(static_cast<int>(map.cellData.size())),
+      _escaperIndex(RedIndex(map)),
+      _options(std::move(options)) {
+  for (const auto& c : _map.cellData) {
+    _indices.push_back(c.idx);
+    _axes.push_back(c.direction);
+  }
+}
+
+EscapeSolver::~EscapeSolver() { Dispose(); }
+
+void EscapeSolver::TrySolve(Callback onSolveComplete) {
+  if (_phase != Phase::Idle) {
+    platform::Log::Warning("@EscaperSolver->TrySolve called again; a solver searches once");
+    return;
+  }
+  _onSolveComplete = std::move(onSolveComplete);
+  if (EscapeTool::CanEscape(_startCells, _escaperIndex, _map)) {
+    {
+      std::lock_guard lk(_lock);
+      _canEscape = true;
+    }
+    platform::Log::Warning("@EscaperSolver->TrySolve it already can escape!");
+    return;
+  }
+  // A board that does not match its level cannot be searched: finish with no solution.
+  if (_width <= 0 || _height <= 0 || static_cast<int>(_startCells.size()) != _cellCnt) {
+    platform::Log::Error("@EscapeSolver the board does not match its level (" + std::to_string(_startCells.size()) +
+                         " cells for " + std::to_string(_width) + " x " + std::to_string(_height) + ")");
+    _phase = Phase::Searching;
+    StopCheck();
+    return;
+  }
+  _startTime = std::chrono::steady_clock::now();
+  _phase = Phase::Searching;
+  {
+    std::lock_guard lk(_lock);
+    _dicMapKey.insert(EscapeTool::GetMapKey(_startCells));
+  }
+  std::vector<Node> frontier;
+  frontier.push_back({"", _startCells});
+  TryMove(std::move(frontier));
+  if (_phase == Phase::Searching && _options.frameHook.add && !_hookToken)
+    _hookToken = _options.frameHook.add([this] { CheckThread(); });
+}
+
+std::vector<int> EscapeSolver::ChunkSizes(int n, int workers) {
+  std::vector<int> sizes;
+  if (n <= 0) return sizes;
+  int s = workers > 0 ? (n + workers - 1) / workers : static_cast<int>(std::floor(n * 0.25));
+  if (s < 1) s = 1;
+  for (int left = n; left > 0; left -= s) sizes.push_back(left < s ? left : s);
+  return sizes;
+}
+
+void EscapeSolver::TryMove(std::vector<Node> frontier) {
+  ++_tryCnt;
+  if (_tryCnt >= MAX_TRY_CNT) {
+    StopCheck();
+    return;
+  }
+  const std::vector<int> sizes = ChunkSizes(static_cast<int>(frontier.size()), _options.workers);
+  {
+    std::lock_guard lk(_lock);
+    _threadCnt = static_cast<int>(sizes.size());
+    _completeCnt = 0;
+    _dicNextResolveMap.clear();
+    _dicThreadCallBack.assign(sizes.size(), std::nullopt);
+  }
+  size_t at = 0;
+  for (int size : sizes) {
+    std::vector<Node> chunk;
+    chunk.reserve(static_cast<size_t>(size));
+    for (int k = 0; k < size; ++k) chunk.push_back(std::move(frontier[at++]));
+    CreateThread(std::move(chunk));
+  }
+}
+
+void EscapeSolver::CreateThread(std::vector<Node> chunk) {
+  const int index = static_cast<int>(_dicThread.size());
+  try {
+    _dicThread.emplace_back([this, index, chunk = std::move(chunk)] { RunThread(index, chunk); });
+  } catch (const std::system_error& e) {
+    // No thread to be had: expand the chunk here, so the search still ends.
+    platform::Log::Warning(std::string("@EscapeSolver no worker thread (") + e.what() + "); expanding on this thread");
+    RunThread(index, chunk);
+  }
+}
+
+void EscapeSolver::RunThread(int index, const std::vector<Node>& chunk) {
+  EscapeThreadCallBack result;
+  for (const Node& node : chunk) {
+    if (_stop.load(std::memory_order_relaxed)) break;
+    Expand(node, result);
+  }
+  OnTheadComplete(index, std::move(result));
+}
+
+void EscapeSolver::Expand(const Node& node, EscapeThreadCallBack& out) const {
+  for (size_t b = 0; b < _indices.size(); ++b) {
+    const int index = _indices[b];
+    for (EscapeDirection dir : kDirections) {
+      std::vector<int> cells = node.cells;
+      if (!EscapeTool::MoveOneCell(cells, _width, _height, index, _axes[b], dir)) continue;
+      std::string path = node.path;
+      if (!path.empty()) path += '|';
+      path += std::to_string(index);
+      path += '-';
+      path += std::to_string(static_cast<int>(dir));
+      const bool escapes = EscapeTool::CanEscape(cells, _escaperIndex, _map);
+      if (escapes) {
+        out.canEscape = true;
+        out.lstSolveKey.push_back(path);
+      }
+      std::string key = EscapeTool::GetMapKey(cells);
+      out.states.push_back({std::move(key), Node{std::move(path), std::move(cells)}});
+    }
+  }
+}
+
+void EscapeSolver::OnTheadComplete(int index, EscapeThreadCallBack result) {
+  bool last = false;
+  {
+    std::lock_guard lk(_lock);
+    if (!_stop.load(std::memory_order_relaxed)) {
+      if (result.canEscape) {
+        _canEscape = true;
+        for (auto& p : result.lstSolveKey) _lstSolveKey.push_back(std::move(p));
+      }
+      _dicThreadCallBack[static_cast<size_t>(index)] = std::move(result);
+      if (_completeCnt + 1 == _threadCnt) {
+        // Once a solution is known no further pass runs: the next frontier would go unused.
+        if (!_canEscape) {
+          for (auto& slot : _dicThreadCallBack) {
+            if (!slot) continue;
+            for (auto& [key, node] : slot->states)
+              if (_dicMapKey.insert(std::move(key)).second) _dicNextResolveMap.push_back(std::move(node));
+          }
+        }
+        _dicThreadCallBack.assign(_dicThreadCallBack.size(), std::nullopt);
+      }
+    }
+    ++_completeCnt;
+    last = _completeCnt == _threadCnt;
+  }
+  if (last) _passDone.notify_all();
+}
+
+bool EscapeSolver::PassDone() const { return _threadCnt > 0 && _completeCnt == _threadCnt; }
+
+void EscapeSolver::CheckThread() {
+  if (_phase != Phase::Searching) return;
+  bool found = false;
+  {
+    std::lock_guard lk(_lock);
+    if (!PassDone()) return;
+    found = _canEscape;
+  }
+  DestroyThread();
+  if (found) {
+    StopCheck();
+    return;
+  }
+  std::vector<Node> next;
+  {
+    std::lock_guard lk(_lock);
+    next.swap(_dicNextResolveMap);
+  }
+  if (next.empty())
+    StopCheck();
+  else
+    TryMove(std::move(next));
+}
+
+void EscapeSolver::RunToCompletion() {
+  while (_phase == Phase::Searching) {
+    {
+      std::unique_lock lk(_lock);
+      _passDone.wait(lk, [this] { return PassDone(); });
+    }
+    CheckThread();
+  }
+}
+
+void EscapeSolver::DestroyThread() {
+  // Every worker has reported or been told to stop; joining only waits for it to return.
+  for (auto& t : _dicThread)
+    if (t.joinable()) t.join();
+  _dicThread.clear();
+}
+
+void EscapeSolver::Unregister() {
+  if (_hookToken && _options.frameHook.remove) _options.frameHook.remove(*_hookToken);
+  _hookToken.reset();
+}
+
+void EscapeSolver::StopCheck() {
+  _phase = Phase::Finished;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _startTime).count();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", seconds);
+  platform::Log::Info(std::string("@EscapeSolver solve use ") + buf);
+  Unregister();
+  DestroyThread();
+  // The callback may dispose or destroy this solver: nothing of it is touched afterwards.
+  Callback callback = std::move(_onSolveComplete);
+  _onSolveComplete = nullptr;
+  if (callback) callback(*this);
+}
+
+void EscapeSolver::Dispose() {
+  _stop = true;
+  DestroyThread();
+  Unregister();
+  _phase = Phase::Disposed;
+  _onSolveComplete = nullptr;
+  std::lock_guard lk(_lock);
+  _dicMapKey.clear();
+  _dicNextResolveMap.clear();
+  _dicThreadCallBack.clear();
+  _lstSolveKey.clear();
+}
+
+bool EscapeSolver::canEscape() const {
+  std::lock_guard lk(_lock);
+  return _canEscape;
+}
+
+std::vector<SolveStep> EscapeSolver::GetSolveStep() const {
+  std::string path;
+  {
+    std::lock_guard lk(_lock);
+    if (_lstSolveKey.empty()) return {};
+    path = _lstSolveKey.back();
+  }
+  return GetShortStep(path);
+}
+
+std::vector<SolveStep> EscapeSolver::GetShortStep(const std::string& path) {
+  std::vector<SolveStep> steps;
+  size_t at = 0;
+  while (at < path.size()) {
+    size_t end = path.find('|', at);
+    if (end == std::string::npos) end = path.size();
+    const std::string_view move(path.data() + at, end - at);
+    at = end + 1;
+    const size_t dash = move.find('-');
+    if (dash == std::string_view::npos) continue;
+    int index = 0, dir = 0;
+    std::from_chars(move.data(), move.data() + dash, index);
+    std::from_chars(move.data() + dash + 1, move.data() + move.size(), dir);
+    const auto direction = static_cast<EscapeDirection>(dir);
+    if (!steps.empty() && steps.back().escaperIndex == index && steps.back().direction == direction)
+      ++steps.back().moveStepCnt;
+    else
+      steps.push_back({index, 1, direction});
+  }
+  return steps;
+}
+
+}  // namespace game::escape
