@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ./build.sh            build the game
 # ./build.sh run ARGS   build, then start the game with ARGS
-# ./build.sh test       build the sanitized test build and run every test (and the fuzzers, briefly)
+# ./build.sh test       build the sanitized test build and run every test, then the threaded rules'
+#                       tests under ThreadSanitizer (and the fuzzers, briefly)
 # ./build.sh bench      build optimized and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -61,6 +62,12 @@ case "$cmd" in
     grep -oE 'Test +#[0-9]+: [^ ]+ .* +[0-9.]+ sec' build-test/ctest.log |
       sed -E 's/^Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/' | sort -rn | head -5 || true
     [ "$status" -eq 0 ] || exit "$status"
+    # The one threaded part of the rules (the Escape solver), once more under ThreadSanitizer,
+    # in a small build of its own: the rules library and its tests only.
+    cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPC_TSAN=ON -DPC_BENCH=OFF >/dev/null
+    cmake --build build-tsan -j "$JOBS" --target escape_rules_tests
+    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+      ctest --test-dir build-tsan --output-on-failure -j "$JOBS"
     configure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPC_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ -DPC_TESTS=OFF -DPC_BENCH=OFF
     ./fuzz/run-all.sh build-fuzz

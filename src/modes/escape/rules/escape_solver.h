@@ -36,7 +36,7 @@ struct EscapeFrameHook {
 };
 
 struct EscapeSolverOptions {
-  EscapeFrameHook frameHook;
+  EscapeFrameHook frameHook = {};
   // 0: the standard split, chunks of a quarter of the frontier (at least one state),
   // so up to 7 workers; n > 0: at most n equal chunks. The result does not depend on it.
   int workers = 0;
