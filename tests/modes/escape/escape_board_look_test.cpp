@@ -59,6 +59,16 @@ TEST_F(EscapeBoardLookTest, BlocksFloorDoorAndGuideStandOutInEveryTheme) {
     auto guided = driver_->Capture();
     ASSERT_NE(guided, nullptr);
     EXPECT_GT(Diff(At(*guided, 18, 0.25f, 0.5f), floor), 15) << "the ghost shows on its target";
+
+    // The shipped first level: the tutorial's finger on its first step.
+    WindowManager::CloseAllWindow();
+    driver_->Step(2);
+    w = Join(GameMode::EASY, 1);
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 200 && w->solving(); ++i) driver_->Step();
+    ASSERT_NE(w->guider(), nullptr);
+    Step(0.45f);
+    Shot("escape_tutorial");
   }
 }
 
