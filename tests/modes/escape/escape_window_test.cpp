@@ -8,6 +8,7 @@
 #include "escape_window_fixture.h"
 #include "framework/core/message.h"
 #include "framework/window/framework_windows.h"
+#include "lobby/showcase.h"
 #include "lobby/stage_model.h"
 #include "platform/core/log.h"
 #include "platform/gui/controller.h"
@@ -57,7 +58,7 @@ TEST_F(EscapeWindowTest, ALevelThatCannotBePlayedOpensNothingAndLeadsBackToItsSt
       {"missing", "", false},
       {"good level again", OneStep().ToJson(), true},
   };
-  int stage = 1;
+  int stage = 900;  // no shipped level has such a number
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WindowManager::CloseAllWindow();
@@ -398,6 +399,31 @@ TEST_F(EscapeWindowTest, TheBackMessageLeavesForTheStageGrid) {
   driver_->Step(3);
   EXPECT_EQ(Window(), nullptr);
   EXPECT_TRUE(WindowManager::Opened(WindowId::LB_GAME_STAGE));
+}
+
+}  // namespace
+}  // namespace escape_test
+
+namespace escape_test {
+namespace {
+
+TEST_F(EscapeWindowTest, TheShowcaseBringsUpTheListedBoardWithTheMostBlocks) {
+  const game::Showcase* show = nullptr;
+  for (const auto& s : game::Showcases())
+    if (s.name == "escape-board") show = &s;
+  ASSERT_NE(show, nullptr);
+  show->open();
+  bool ready = false;
+  for (int i = 0; i < 120 && !(ready = show->ready()); ++i) driver_->Step();
+  ASSERT_TRUE(ready);
+  const size_t shown = Model().GetEscapers().size();
+  // Every stage the test catalogue lists, read from the shipped pack.
+  for (int tier = 0; tier < 2; ++tier)
+    for (int stage = 1; stage <= 10; ++stage) {
+      const auto level = EscapeIO::LoadLevel(tier + 1, stage);
+      ASSERT_TRUE(level.has_value());
+      EXPECT_LE(level->cellData.size(), shown) << tier + 1 << "_" << stage;
+    }
 }
 
 }  // namespace
