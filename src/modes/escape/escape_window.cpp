@@ -117,9 +117,10 @@ void EscapeWindow::BuildBoard() {
   if (room) {
     room->SetSize(kEdge * static_cast<float>(width), kEdge * static_cast<float>(height));
     if (room->imgMask) {
-      // A little past the cells, so shadows show; the plate's rim hides a leaving block.
-      room->imgMask->SetXY(-8, -8);
-      room->imgMask->SetSize(room->width() + 16, room->height() + 16);
+      // The cells, and below them the bottom row's shadows: a leaving block is gone at
+      // the door, which stays in sight.
+      room->imgMask->SetXY(0, 0);
+      room->imgMask->SetSize(room->width(), room->height() + 8);
     }
   }
   LayoutBoard();
@@ -328,7 +329,9 @@ void EscapeWindow::DoComplete(UIEscaper* view, EscapeDirection direction) {
   }
   const platform::Vec2 d = end - view->xy();
   const float distance = std::sqrt(d.x * d.x + d.y * d.y);
-  _moveTweener = gui::TweenMove(view, end, distance * EscapeDef::FINISH_MOVE_PER_DURATION / kEdge);
+  // At one speed, so many seconds a cell.
+  _moveTweener = gui::TweenMove(view, end, distance * EscapeDef::FINISH_MOVE_PER_DURATION / kEdge)
+                     .SetEase(tween::Ease::Linear);
 }
 
 // ---- tips

@@ -60,6 +60,27 @@ TEST_F(EscapeBoardLookTest, BlocksFloorDoorAndGuideStandOutInEveryTheme) {
     ASSERT_NE(guided, nullptr);
     EXPECT_GT(Diff(At(*guided, 18, 0.25f, 0.5f), floor), 15) << "the ghost shows on its target";
 
+    // The way cleared, the red block leaves through the door and is gone past the rim.
+    for (int i = 0; i < 40 && !w->solveSteps().empty(); ++i) {
+      const SolveStep st = w->solveSteps().front();
+      const float n = static_cast<float>(st.moveStepCnt);
+      DragBlock(st.escaperIndex, st.direction == EscapeDirection::Left ? -n : st.direction == EscapeDirection::Right ? n : 0,
+                st.direction == EscapeDirection::Up ? -n : st.direction == EscapeDirection::Down ? n : 0);
+    }
+    DragBlock(0, 0.3f, 0, false);
+    ASSERT_TRUE(w->escaped());
+    // Until it is half past the door: the plate's rim cuts it there.
+    UIEscaper* leaver = w->EscaperView(0);
+    const float door = static_cast<float>(Model().width() * EscapeDef::BLOCK_EDGE);
+    for (int i = 0; i < 60 && leaver->x() + leaver->width() * 0.5f < door; ++i) driver_->Step();
+    ASSERT_GT(leaver->x() + leaver->width() * 0.5f, door);
+    ASSERT_LT(leaver->x() + leaver->width() * 0.5f, door + 60);
+    Shot("escape_leaving");
+    auto leaving = driver_->Capture();
+    ASSERT_NE(leaving, nullptr);
+    const gfx::Rgba8 outside = At(*leaving, 17, 1.45f, 0.5f), above = At(*leaving, 11, 1.45f, 0.5f);
+    EXPECT_LT(Diff(outside, above), 20) << "nothing of the block shows outside the plate";
+
     // The shipped first level: the tutorial's finger on its first step.
     WindowManager::CloseAllWindow();
     driver_->Step(2);
