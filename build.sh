@@ -63,11 +63,12 @@ case "$cmd" in
       sed -E 's/^Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/' | sort -rn | head -5 || true
     [ "$status" -eq 0 ] || exit "$status"
     # The one threaded part of the rules (the Escape solver), once more under ThreadSanitizer,
-    # in a small build of its own: the rules library and its tests only.
+    # in a small build of its own: the rules library and its tests only. The level pack's
+    # checks, long and single-threaded apart from the solver, ran in the main suite.
     cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPC_TSAN=ON -DPC_BENCH=OFF >/dev/null
     cmake --build build-tsan -j "$JOBS" --target escape_rules_tests
     TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-      ctest --test-dir build-tsan --output-on-failure -j "$JOBS"
+      ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -E 'LevelPack'
     configure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPC_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ -DPC_TESTS=OFF -DPC_BENCH=OFF
     ./fuzz/run-all.sh build-fuzz

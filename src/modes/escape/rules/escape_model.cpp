@@ -1,6 +1,7 @@
 #include "modes/escape/rules/escape_model.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace game::escape {
@@ -12,11 +13,14 @@ EscapeTool::RowCol EscapeTool::GetRowCol(int index, int width) { return {index /
 int EscapeTool::GetIndex(int row, int col, int width) { return (row - 1) * width + (col - 1); }
 
 std::string EscapeTool::GetMapKey(const std::vector<int>& cells) {
+  // The solver makes one key per board it reaches: digits go straight into the string.
   std::string key;
   key.reserve(cells.size() * 3);
+  char digits[12];
   for (size_t i = 0; i < cells.size(); ++i) {
     if (i) key += '|';
-    key += std::to_string(cells[i]);
+    const auto end = std::to_chars(digits, digits + sizeof digits, cells[i]).ptr;
+    key.append(digits, end);
   }
   return key;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -45,6 +46,7 @@ void EscapeSolver::TrySolve(Callback onSolveComplete) {
     return;
   }
   _onSolveComplete = std::move(onSolveComplete);
+  _startTime = std::chrono::steady_clock::now();
   if (EscapeTool::CanEscape(_startCells, _escaperIndex, _map)) {
     {
       std::lock_guard lk(_lock);
@@ -61,7 +63,6 @@ void EscapeSolver::TrySolve(Callback onSolveComplete) {
     StopCheck();
     return;
   }
-  _startTime = std::chrono::steady_clock::now();
   _phase = Phase::Searching;
   {
     std::lock_guard lk(_lock);
@@ -108,12 +109,14 @@ void EscapeSolver::TryMove(std::vector<Node> frontier) {
 
 void EscapeSolver::CreateThread(std::vector<Node> chunk) {
   const int index = static_cast<int>(_dicThread.size());
+  // Shared, so the chunk outlives a thread that could not be started.
+  auto work = std::make_shared<const std::vector<Node>>(std::move(chunk));
   try {
-    _dicThread.emplace_back([this, index, chunk = std::move(chunk)] { RunThread(index, chunk); });
+    _dicThread.emplace_back([this, index, work] { RunThread(index, *work); });
   } catch (const std::system_error& e) {
     // No thread to be had: expand the chunk here, so the search still ends.
     platform::Log::Warning(std::string("@EscapeSolver no worker thread (") + e.what() + "); expanding on this thread");
-    RunThread(index, chunk);
+    RunThread(index, *work);
   }
 }
 
@@ -127,23 +130,44 @@ void EscapeSolver::RunThread(int index, const std::vector<Node>& chunk) {
 }
 
 void EscapeSolver::Expand(const Node& node, EscapeThreadCallBack& out) const {
+  const std::vector<int>& cells = node.cells;
   for (size_t b = 0; b < _indices.size(); ++b) {
     const int index = _indices[b];
+    int first = -1, last = -1;
+    for (int i = 0; i < _cellCnt; ++i) {
+      if (cells[i] != index) continue;
+      if (first < 0) first = i;
+      last = i;
+    }
+    if (first < 0) continue;
+    const EscapeTool::RowCol f = EscapeTool::GetRowCol(first, _width), l = EscapeTool::GetRowCol(last, _width);
     for (EscapeDirection dir : kDirections) {
-      std::vector<int> cells = node.cells;
-      if (!EscapeTool::MoveOneCell(cells, _width, _height, index, _axes[b], dir)) continue;
-      std::string path = node.path;
+      // The one-cell move of EscapeTool::MoveOneCell, with the block found once per board.
+      int target = -1, vacated = -1;
+      if (_axes[b] == MoveDirection::Vertical) {
+        if (dir == EscapeDirection::Up && f.row > 1) target = first - _width, vacated = last;
+        if (dir == EscapeDirection::Down && l.row < _height) target = last + _width, vacated = first;
+      } else {
+        if (dir == EscapeDirection::Left && f.col > 1) target = first - 1, vacated = last;
+        if (dir == EscapeDirection::Right && l.col < _width) target = last + 1, vacated = first;
+      }
+      if (target < 0 || cells[target] != -1) continue;
+      std::vector<int> next = cells;
+      next[target] = index;
+      next[vacated] = -1;
+      std::string path;
+      path.reserve(node.path.size() + 8);
+      path = node.path;
       if (!path.empty()) path += '|';
       path += std::to_string(index);
       path += '-';
       path += std::to_string(static_cast<int>(dir));
-      const bool escapes = EscapeTool::CanEscape(cells, _escaperIndex, _map);
-      if (escapes) {
+      if (EscapeTool::CanEscape(next, _escaperIndex, _map)) {
         out.canEscape = true;
         out.lstSolveKey.push_back(path);
       }
-      std::string key = EscapeTool::GetMapKey(cells);
-      out.states.push_back({std::move(key), Node{std::move(path), std::move(cells)}});
+      std::string key = EscapeTool::GetMapKey(next);
+      out.states.push_back({std::move(key), Node{std::move(path), std::move(next)}});
     }
   }
 }

@@ -60,7 +60,8 @@ class EscapeSolver {
   // escape, canEscape() becomes true, a warning is logged and no callback ever comes.
   // The callback runs on the thread calling CheckThread, after every worker has been
   // joined, once: with canEscape() false when there is no solution within 49 moves. It
-  // may Dispose or even destroy the solver.
+  // may Dispose or even destroy the solver. A cell list that does not fit the level's
+  // sizes is logged as an Error and answered at once, inside this call, with no solution.
   void TrySolve(Callback onSolveComplete);
   // The per-frame check; cheap while the workers of a pass are still running.
   void CheckThread();

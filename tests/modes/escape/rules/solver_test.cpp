@@ -135,6 +135,23 @@ TEST(EscapeSolver, ABoardAlreadyClearWarnsAndNeverCallsBack) {
   EXPECT_TRUE(log.Contains("@EscaperSolver->TrySolve it already can escape!", platform::LogLevel::Warning));
 }
 
+TEST(EscapeSolver, ACellListThatDoesNotFitItsLevelGetsNoSolutionAtOnce) {
+  const EscapeMap m = Board({"......", "....1.", "00..1.", "......"}, 17);
+  std::vector<int> cells = Cells(m);
+  cells.pop_back();
+  platform::LogCapture log;
+  Outcome o;
+  EscapeSolver s(cells, m);
+  s.TrySolve([&](EscapeSolver& done) {
+    ++o.calls;
+    o.canEscape = done.canEscape();
+  });
+  EXPECT_EQ(o.calls, 1);
+  EXPECT_FALSE(o.canEscape);
+  EXPECT_FALSE(s.IsSearching());
+  EXPECT_TRUE(log.Contains("does not match its level", platform::LogLevel::Error));
+}
+
 // A board whose shortest solution has exactly 2m + 2 moves (2m + 3 with `extra`): the
 // red block on row 1 is held by two vertical blocks at the right end that can only go
 // down once both cells under them are free, and row 3 holds m one-cell blocks with two
