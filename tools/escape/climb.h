@@ -41,6 +41,7 @@ struct Candidate {
   int length = 0;       // shortest solution, one-cell moves
   uint64_t paths = 0;   // move sequences of that length
   int64_t visited = 0;  // positions a breadth-first search reaches before the answer
+  int climb = 0;        // which climb offered it
 };
 
 // Drops every block whose removal leaves the shortest solution as long as it was.

@@ -150,7 +150,10 @@ std::vector<Candidate> Pool() {
       for (int climb = w; climb < kClimbs; climb += kWorkers) {
         Rng rng(kSeed + static_cast<uint64_t>(climb) * 7919);
         ClimbSpec spec;
-        Climb(spec, rng, [&](const Candidate& c) { found[climb].push_back(c); });
+        Climb(spec, rng, [&](const Candidate& c) {
+          found[climb].push_back(c);
+          found[climb].back().climb = climb;
+        });
       }
     });
   for (std::thread& t : workers) t.join();
@@ -173,6 +176,7 @@ int main(int argc, char** argv) {
 
   std::vector<Candidate> pool = Pool();
   std::vector<bool> used(pool.size(), false);
+  std::vector<int> climbUses(kClimbs, 0);
   std::printf("%zu candidate boards\n", pool.size());
 
   int failures = 0;
@@ -196,13 +200,15 @@ int main(int argc, char** argv) {
           ++failures;
         }
       } else {
-        // The closest length to the stage's target; of those the board nearest the tier's
-        // size (every block on it is needed), then the one whose answer is most forced.
+        // The closest length to the stage's target; of those one from the climb used least
+        // (a climb's boards look alike), the board nearest the tier's size (every block on
+        // it is needed), then the one whose answer is most forced.
         const int target = Target(tier, stage);
         int best = -1;
         auto better = [&](const Candidate& a, const Candidate& b) {
           const int da = std::abs(a.length - target), db = std::abs(b.length - target);
           if (da != db) return da < db;
+          if (climbUses[a.climb] != climbUses[b.climb]) return climbUses[a.climb] < climbUses[b.climb];
           const int ba = std::abs(static_cast<int>(a.board.blocks.size()) - tier.blocks);
           const int bb = std::abs(static_cast<int>(b.board.blocks.size()) - tier.blocks);
           if (ba != bb) return ba < bb;
@@ -216,6 +222,7 @@ int main(int argc, char** argv) {
           continue;
         }
         used[best] = true;
+        ++climbUses[pool[best].climb];
         chosen = pool[best];
         if (tier.turned) {
           turn.flipRows = turns.Chance(50);
@@ -233,9 +240,9 @@ int main(int argc, char** argv) {
       }
       std::ofstream(dir / (name + ".json"), std::ios::binary) << text << "\n";
       total += chosen.length;
-      std::printf("%s\tmoves %d\tblocks %zu\tshortest answers %llu\tpositions %lld\n", name.c_str(), chosen.length,
-                  chosen.board.blocks.size(), static_cast<unsigned long long>(chosen.paths),
-                  static_cast<long long>(chosen.visited));
+      std::printf("%s\tmoves %d\tblocks %zu\tshortest answers %llu\tpositions %lld\tclimb %d\n", name.c_str(),
+                  chosen.length, chosen.board.blocks.size(), static_cast<unsigned long long>(chosen.paths),
+                  static_cast<long long>(chosen.visited), chosen.climb);
     }
     std::printf("%s: %.1f moves on average\n", tier.name, static_cast<double>(total) / kStages);
   }
