@@ -139,10 +139,14 @@ TEST_F(EscapePlayTest, ABlockedDragMovesNothingAndResetPutsTheBoardBack) {
     EXPECT_EQ(Model().GetMapInfo(), start) << "a block with no room stays";
   }
   const std::vector<int> span = Model().GetRectIndxs(free);
+  const int before = Model().GetFirstBlockIndex(free);
   ASSERT_NO_FATAL_FAILURE(Drag(free, 8));  // far past the board
   EXPECT_EQ(Model().GetEscaper(free)->curBlockIdxs.back(), span.back()) << "stopped at its span's end";
   ASSERT_NO_FATAL_FAILURE(Drag(free, -8));
   EXPECT_EQ(Model().GetFirstBlockIndex(free), span.front()) << "stopped at its span's start";
+  if (span.front() == before) {
+    ASSERT_NO_FATAL_FAILURE(Drag(free, 8));
+  }
   ASSERT_NE(Model().GetMapInfo(), start);
   ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, Window()->frame()->frmButtons->btnReset));
   game.driver().Step(2);
