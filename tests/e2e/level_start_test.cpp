@@ -59,6 +59,11 @@ const Case kCases[] = {
     {"ColorFill, good", GameName::COLOR_FILL, WindowId::COLORFILL_MAIN, Level::Good, "", ""},
     {"FillOneLine, missing", GameName::FILL_ONE_LINE, WindowId::FILL_ONE_LINE, Level::Missing, "", ""},
     {"FillOneLine, good", GameName::FILL_ONE_LINE, WindowId::FILL_ONE_LINE, Level::Good, "", ""},
+    {"Escape, missing", GameName::ESCAPE, WindowId::ESCAPE, Level::Missing, "", ""},
+    {"Escape, two red blocks", GameName::ESCAPE, WindowId::ESCAPE, Level::Malformed, "bundle/Escape/2_991.json",
+     R"({"width": 6, "height": 6, "mapOut": 17, "cellData": [{"idx": 0, "direction": 12, "data": [12, 13], "escape": true},)"
+     R"( {"idx": 1, "direction": 3, "data": [9, 15], "escape": true}]})"},
+    {"Escape, good", GameName::ESCAPE, WindowId::ESCAPE, Level::Good, "", ""},
     // A kind whose check refuses without a word: the dispatcher gives the one line.
     {"silent kind", GameName::FLOW, WindowId::SUDOKU, Level::Missing, "", ""},
 };
