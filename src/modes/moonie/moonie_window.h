@@ -105,6 +105,7 @@ class MooniePlayWindow : public WindowExtend {
 
  private:
   void CreateMap();
+  void FitBoardPlate(float x0, float y0);
   void InitPlyer();
   void OnTrailTemplate(const std::shared_ptr<platform::ObjectTemplate>& prefab);
   void LineShow(float hideSeconds);
