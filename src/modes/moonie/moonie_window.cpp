@@ -585,6 +585,7 @@ void MooniePlayWindow::PlayAgainAnim(AgainAnimType kind) {
     ResetMaxCallBack();
   }
   if (kind == AgainAnimType::HINT) {
+    hintPending_ = true;
     const uint64_t run = run_;
     After(kHintRestoreSec, [this, run] { AgainInit(run); });
   }
@@ -613,7 +614,9 @@ void MooniePlayWindow::ResetSmallCallBack() {
 
 void MooniePlayWindow::ResetMaxCallBack() {
   SetTrailShown(true);
-  _OnMove = false;
+  // A hint keeps the board locked until its replay has played: a swipe in between
+  // would move the piece off the cell the replay starts from.
+  if (!hintPending_) _OnMove = false;
 }
 
 void MooniePlayWindow::AgainInit(uint64_t run) {
@@ -634,6 +637,7 @@ void MooniePlayWindow::AgainInit(uint64_t run) {
   }
   After(kHintReplaySec, [this, run] {
     if (run != run_ || !board_) return;
+    hintPending_ = false;
     _OnMove = true;
     MoonieReplay replay = hints_.Next(*board_);
     if (replay.steps.empty()) {

@@ -264,8 +264,14 @@ TEST_F(MoonieWindowTest, HintsReplayTheStoredSolutionFiveTurnsAtATimeAndContinue
   EXPECT_FALSE(w->OnClickHint()) << "no second hint while one plays";
   Step(0.15f);
   EXPECT_EQ(w->walkNum(), 1) << "the player's own slide is discarded";
-  // The replay starts 0.7 s after the request and pauses 0.5 s at each turn.
-  Step(0.6f);
+  // The replay starts 0.7 s after the request and pauses 0.5 s at each turn; the
+  // board stays locked from the request on, also once the fold has opened again.
+  Step(0.4f);
+  EXPECT_FALSE(w->frame()->tReset->playing());
+  EXPECT_TRUE(w->onMove());
+  w->Swipe(D::RIGHT);
+  EXPECT_EQ(w->walkNum(), 1);
+  Step(0.2f);
   EXPECT_TRUE(w->onMove());
   Step(4.0f);
   EXPECT_FALSE(w->onMove());
