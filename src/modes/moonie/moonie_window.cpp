@@ -653,7 +653,7 @@ void MooniePlayWindow::SetWheelTries() { RouletteModel::inst().SetTryCount(Mooni
 // ---- navigation and finish
 
 void MooniePlayWindow::OnClickHome() {
-  if (_OnMove && !solved_) return;
+  if (_OnMove) return;  // a solved board stays locked too: the finish window is on its way
   WindowManager::CloseAllWindow();
   LobbyUtils::GoToLobby();
 }

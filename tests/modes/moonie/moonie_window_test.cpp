@@ -10,6 +10,7 @@
 #include "framework/core/theme_source.h"
 #include "framework/time/time_manager.h"
 #include "lobby/game_play_monitor.h"
+#include "lobby/showcase.h"
 #include "lobby/stage_model.h"
 #include "moonie_window_fixture.h"
 #include "platform/core/log.h"
@@ -384,6 +385,7 @@ TEST_F(MoonieWindowTest, TheFingerGuideOnTheFirstEasyStageAcceptsOnlyTheSwipeItS
   EXPECT_FLOAT_EQ(w->guideFinger()->y(), 500);
   Step(1.0f);
   EXPECT_GT(w->guideFinger()->x(), 200) << "the hand shows the swipe";
+  Shot("moonie_guide");
 
   SwipeAndSettle(D::UP);
   EXPECT_EQ(w->guideStep(), 1) << "not the swipe it shows";
@@ -521,6 +523,33 @@ TEST_F(MoonieWindowTest, TheLooksInEachThemeAndSkin) {
     WindowManager::CloseAllWindow();
     driver_->Step();
   }
+}
+
+}  // namespace
+}  // namespace moonie_test
+
+namespace moonie_test {
+namespace {
+
+// The screen benchmark's Moonie screen: the biggest shipped board of the catalogue,
+// its first stored slide played.
+TEST_F(MoonieWindowTest, TheShowcaseBringsUpTheBiggestBoardWithItsFirstSlide) {
+  const game::Showcase* showcase = nullptr;
+  for (const game::Showcase& s : game::Showcases())
+    if (s.name == "moonie-board") showcase = &s;
+  ASSERT_NE(showcase, nullptr);
+  showcase->open();
+  bool up = false;
+  for (int frame = 0; frame < 300 && !up; ++frame) {
+    driver_->Step();
+    up = showcase->ready();
+  }
+  ASSERT_TRUE(up);
+  MooniePlayWindow* w = Window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_GT(w->walkNum(), 1) << "its first slide painted";
+  EXPECT_FALSE(w->onMove());
+  Shot("moonie_showcase");
 }
 
 }  // namespace
