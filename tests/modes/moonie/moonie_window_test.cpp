@@ -151,16 +151,33 @@ TEST_F(MoonieWindowTest, TheBoardIsLaidOutFromTheLevelWithTheFrameAsThinStrips) 
 TEST_F(MoonieWindowTest, ASlidePaintsOneCellEveryStepAndABlockedSwipeDoesNothing) {
   MooniePlayWindow* w = Play(Zigzag());
   ASSERT_NE(w, nullptr);
-  const int resetsBefore = game::GamePlayMonitor::resetCount();
   Swipe(D::UP);  // a wall above the start
   Step(0.2f);
   EXPECT_FALSE(w->onMove());
   EXPECT_EQ(w->walkNum(), 1);
   EXPECT_EQ(w->latPlayer(), w->Lattice(1, 1));
 
-  // Drags of exactly 10 pixels do nothing, the gesture's own start threshold aside.
-  w->Swipe(D::NONE);
+  // A drag of exactly 10 pixels does nothing; one more pixel slides.
+  const platform::Vec2 from{320, 560};
+  driver_->PointerDown(from);
+  driver_->Step();
+  driver_->PointerMove({from.x + 10, from.y + 3});
+  driver_->Step();
   EXPECT_FALSE(w->onMove());
+  EXPECT_EQ(w->walkNum(), 1);
+  driver_->PointerMove({from.x + 10, from.y + 10});
+  driver_->Step();
+  EXPECT_FALSE(w->onMove()) << "equal axes count as vertical: 10 down is not enough either";
+  driver_->PointerMove({from.x + 11, from.y + 3});
+  driver_->Step();
+  EXPECT_TRUE(w->onMove());
+  driver_->PointerUp({from.x + 11, from.y + 3});
+  Step(0.3f);
+  EXPECT_EQ(w->latPlayer(), w->Lattice(7, 1));
+  w->OnClickAgain();
+  Step(0.6f);
+  ASSERT_EQ(w->walkNum(), 1);
+  const int resetsBefore = game::GamePlayMonitor::resetCount();
 
   w->Swipe(D::RIGHT);
   EXPECT_TRUE(w->onMove());
