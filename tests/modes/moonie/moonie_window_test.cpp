@@ -112,6 +112,7 @@ TEST_F(MoonieWindowTest, TheBoardIsLaidOutFromTheLevelWithTheFrameAsThinStrips) 
   EXPECT_TRUE(start->onShow);
   EXPECT_FALSE(start->shadow->visible());
   EXPECT_TRUE(SameColor(ColorOf(w, 1, 1), w->colorLattice())) << "the start wears the skin's paint";
+  EXPECT_FALSE(w->frame()->frmFinish->visible()) << "the shine waits for the finish";
   EXPECT_TRUE(SameColor(ColorOf(w, 2, 1), MooniePlayWindow::kUnpainted));
   EXPECT_EQ(w->allOnMoveNum(), 31);
   EXPECT_EQ(w->walkNum(), 1);
@@ -235,6 +236,7 @@ TEST_F(MoonieWindowTest, TheLastSlideCompletesTheLevelOnceLocksTheBoardAndShines
   EXPECT_EQ(w->walkNum(), w->allOnMoveNum());
   EXPECT_EQ(PaintedViews(w), w->allOnMoveNum());
   EXPECT_EQ(w->finishShines(), 1);
+  EXPECT_TRUE(w->frame()->frmFinish->visible());
   EXPECT_TRUE(w->frame()->frmFinish->imgMask->texture() != nullptr) << "the shine is clipped to the painted board";
   EXPECT_FALSE(w->frame()->frmPlayArea->paintingMode());
   EXPECT_FALSE(w->OnClickHint()) << "nothing to charge on a solved board";
