@@ -10,6 +10,7 @@
 #include "lobby/finish_window.h"
 #include "modes/colorfill/colorfill_window.h"
 #include "modes/escape/escape_window.h"
+#include "modes/moonie/moonie_window.h"
 #include "modes/plumber/plumber_window.h"
 #include "modes/plumber/rules/plumber_defs.h"
 #include "modes/plumber/views/pipe_views.h"
@@ -169,7 +170,8 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
   for (const Case& c : {Case{"sudoku", GameName::SUDOKU, GameMode::NORMAL, 4, WindowId::SUDOKU},
                         Case{"plumber", GameName::PLUMBER, GameMode::EASY, 3, WindowId::PLUMBER_MAIN},
                         Case{"colorfill", GameName::COLOR_FILL, GameMode::NORMAL, 2, WindowId::COLORFILL_MAIN},
-                        Case{"escape", GameName::ESCAPE, GameMode::NORMAL, 2, WindowId::ESCAPE}}) {
+                        Case{"escape", GameName::ESCAPE, GameMode::NORMAL, 2, WindowId::ESCAPE},
+                        Case{"moonie", GameName::MOONIE, GameMode::NORMAL, 2, WindowId::MOONIE}}) {
     SCOPED_TRACE(c.kind);
     game::LobbyUtils::JoinGame(c.stage, c.mode, c.game, false);
     ASSERT_TRUE(WaitFor(c.window, 120));
@@ -194,6 +196,11 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
       ASSERT_TRUE(game.StepUntil([&] { return escape() && escape()->EscaperView(0); }, 120));
       EXPECT_TRUE(escape()->isTutorial()) << "the tutorial runs";
       EXPECT_TRUE(game.StepUntil([&] { return escape() && escape()->guider(); }, 300)) << "and guides its first step";
+    } else if (c.game == GameName::MOONIE) {
+      auto moonie = [] { return dynamic_cast<game::moonie::MooniePlayWindow*>(WindowManager::Get(WindowId::MOONIE)); };
+      ASSERT_TRUE(game.StepUntil([&] { return moonie() && moonie()->board(); }, 120));
+      EXPECT_TRUE(moonie()->needFingerGuide()) << "the finger guide runs";
+      EXPECT_NE(moonie()->guideFinger(), nullptr);
     } else {
       auto colorFill = [] {
         return dynamic_cast<game::colorfill::ColorFillWindow*>(WindowManager::Get(WindowId::COLORFILL_MAIN));

@@ -64,6 +64,12 @@ const Case kCases[] = {
      R"({"width": 6, "height": 6, "mapOut": 17, "cellData": [{"idx": 0, "direction": 12, "data": [12, 13], "escape": true},)"
      R"( {"idx": 1, "direction": 3, "data": [9, 15], "escape": true}]})"},
     {"Escape, good", GameName::ESCAPE, WindowId::ESCAPE, Level::Good, "", ""},
+    {"Moonie, missing", GameName::MOONIE, WindowId::MOONIE, Level::Missing, "", ""},
+    {"Moonie, no wall ring", GameName::MOONIE, WindowId::MOONIE, Level::Malformed, "bundle/Moonie/2_991.json",
+     R"({"levelData": [2, 1, 1, 1, 9, 1, 1, 1, 1, 3], "pathInfo": [], "hintType": 1})"},
+    {"Moonie, two starts", GameName::MOONIE, WindowId::MOONIE, Level::Malformed, "bundle/Moonie/2_991.json",
+     R"({"levelData": [1, 1, 1, 1, 1, 9, 9, 1, 1, 1, 1, 1, 4]})"},
+    {"Moonie, good", GameName::MOONIE, WindowId::MOONIE, Level::Good, "", ""},
     // A kind whose check refuses without a word: the dispatcher gives the one line.
     {"silent kind", GameName::FLOW, WindowId::SUDOKU, Level::Missing, "", ""},
 };
