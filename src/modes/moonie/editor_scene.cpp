@@ -16,16 +16,17 @@ namespace game::moonie {
 namespace {
 
 // '#' a wall, 'S' the start, '.' walkable.
+// A spiral: one slide after another paints it all.
 constexpr const char* kExample[] = {
     "#########",
     "#S......#",
-    "#.##.##.#",
-    "#.......#",
+    "#######.#",
+    "#.....#.#",
+    "#.###.#.#",
     "#.#.#.#.#",
-    "#.......#",
-    "#.##.##.#",
-    "#.......#",
+    "#.#.#.#.#",
     "#.#...#.#",
+    "#.#####.#",
     "#.......#",
     "#########",
 };

@@ -140,7 +140,10 @@ void CreateMoonieLevel::OnClickButtonLoadLevel() {
   if (!f || !f->Field_X || !f->Field_Y) return;
   const MoonieEditorLog log = model_.Load(f->Field_X->text(), f->Field_Y->text(), [](const std::string& name) {
     std::optional<std::string> text;
-    AssetManager::LoadTextAsset("bundle/Moonie/" + name, [&text](std::shared_ptr<platform::TextAsset> asset) {
+    const std::string path = "bundle/Moonie/" + name;
+    // A level not in the pack is a new one, not a fault of the pack.
+    if (platform::Resources::Instance().Resolve(path, {".json", ".txt", ""}).empty()) return text;
+    AssetManager::LoadTextAsset(path, [&text](std::shared_ptr<platform::TextAsset> asset) {
       if (asset) text = asset->text;
     });
     return text;
