@@ -27,7 +27,14 @@ bool ReadInt(const Json& v, int& out) {
   return true;
 }
 
-std::string CellName(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string CellName(int x, int y) {
+  std::string s = "(";
+  s += std::to_string(x);
+  s += ", ";
+  s += std::to_string(y);
+  s += ')';
+  return s;
+}
 
 }  // namespace
 
