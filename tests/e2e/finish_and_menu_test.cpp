@@ -9,6 +9,7 @@
 #include "e2e/lobby_flow.h"
 #include "lobby/finish_window.h"
 #include "modes/colorfill/colorfill_window.h"
+#include "modes/moonie/moonie_window.h"
 #include "modes/plumber/plumber_window.h"
 #include "modes/plumber/rules/plumber_defs.h"
 #include "modes/plumber/views/pipe_views.h"
@@ -167,7 +168,8 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
   };
   for (const Case& c : {Case{"sudoku", GameName::SUDOKU, GameMode::NORMAL, 4, WindowId::SUDOKU},
                         Case{"plumber", GameName::PLUMBER, GameMode::EASY, 3, WindowId::PLUMBER_MAIN},
-                        Case{"colorfill", GameName::COLOR_FILL, GameMode::NORMAL, 2, WindowId::COLORFILL_MAIN}}) {
+                        Case{"colorfill", GameName::COLOR_FILL, GameMode::NORMAL, 2, WindowId::COLORFILL_MAIN},
+                        Case{"moonie", GameName::MOONIE, GameMode::NORMAL, 2, WindowId::MOONIE}}) {
     SCOPED_TRACE(c.kind);
     game::LobbyUtils::JoinGame(c.stage, c.mode, c.game, false);
     ASSERT_TRUE(WaitFor(c.window, 120));
@@ -187,6 +189,11 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
     } else if (c.game == GameName::PLUMBER) {
       ASSERT_TRUE(game.StepUntil([] { return Plumber() && Plumber()->playFrame(); }, 120));
       EXPECT_TRUE(Plumber()->playFrame()->guiding()) << "the guide runs";
+    } else if (c.game == GameName::MOONIE) {
+      auto moonie = [] { return dynamic_cast<game::moonie::MooniePlayWindow*>(WindowManager::Get(WindowId::MOONIE)); };
+      ASSERT_TRUE(game.StepUntil([&] { return moonie() && moonie()->board(); }, 120));
+      EXPECT_TRUE(moonie()->needFingerGuide()) << "the finger guide runs";
+      EXPECT_NE(moonie()->guideFinger(), nullptr);
     } else {
       auto colorFill = [] {
         return dynamic_cast<game::colorfill::ColorFillWindow*>(WindowManager::Get(WindowId::COLORFILL_MAIN));

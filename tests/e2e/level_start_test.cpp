@@ -59,6 +59,12 @@ const Case kCases[] = {
     {"ColorFill, good", GameName::COLOR_FILL, WindowId::COLORFILL_MAIN, Level::Good, "", ""},
     {"FillOneLine, missing", GameName::FILL_ONE_LINE, WindowId::FILL_ONE_LINE, Level::Missing, "", ""},
     {"FillOneLine, good", GameName::FILL_ONE_LINE, WindowId::FILL_ONE_LINE, Level::Good, "", ""},
+    {"Moonie, missing", GameName::MOONIE, WindowId::MOONIE, Level::Missing, "", ""},
+    {"Moonie, no wall ring", GameName::MOONIE, WindowId::MOONIE, Level::Malformed, "bundle/Moonie/2_991.json",
+     R"({"levelData": [2, 1, 1, 1, 9, 1, 1, 1, 1, 3], "pathInfo": [], "hintType": 1})"},
+    {"Moonie, two starts", GameName::MOONIE, WindowId::MOONIE, Level::Malformed, "bundle/Moonie/2_991.json",
+     R"({"levelData": [1, 1, 1, 1, 1, 9, 9, 1, 1, 1, 1, 1, 4]})"},
+    {"Moonie, good", GameName::MOONIE, WindowId::MOONIE, Level::Good, "", ""},
     // A kind whose check refuses without a word: the dispatcher gives the one line.
     {"silent kind", GameName::FLOW, WindowId::SUDOKU, Level::Missing, "", ""},
 };

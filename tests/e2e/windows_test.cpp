@@ -28,7 +28,8 @@ namespace {
 // Arguments of the windows whose constructors need some.
 bool IsPlayWindow(WindowId id) {
   return id == WindowId::PLUMBER_MAIN || id == WindowId::SUDOKU || id == WindowId::SUDOKU_TIP ||
-         id == WindowId::SUDOKU_STOP || id == WindowId::FILL_ONE_LINE || id == WindowId::MAZE_DASH;
+         id == WindowId::SUDOKU_STOP || id == WindowId::FILL_ONE_LINE || id == WindowId::MAZE_DASH ||
+         id == WindowId::MOONIE;
 }
 
 WindowArgs ArgsFor(WindowId id) {

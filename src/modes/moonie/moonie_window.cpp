@@ -204,10 +204,12 @@ void MooniePlayWindow::CreateMap() {
       UIMapLattice* view = make(x, y, static_cast<int>(LatticeType::NO_WALK), top);
       if (!view) continue;
       // The outer ring is a thin frame: the right column and the bottom row are strips
-      // along the board, the top row a strip along its lower edge.
+      // along the board, the top row a strip along its lower edge; the corners on the
+      // right are squares where those strips meet, so nothing sticks out above.
       const bool lastCol = x == _intWidth - 1, lastRow = y == _intHeight - 1, firstRow = y == 0;
-      if (lastCol && lastRow) {
+      if (lastCol && (lastRow || firstRow)) {
         view->SetSize(kBorder, kBorder);
+        if (firstRow) view->SetY(view->y() + s - kBorder);
         if (view->shadow) view->shadow->SetVisible(false);
       } else if (lastCol) {
         view->SetSize(kBorder, s);
@@ -220,11 +222,26 @@ void MooniePlayWindow::CreateMap() {
         view->SetY(view->y() + s - kBorder);
       }
     }
+  FitBoardPlate(x0, y0);
   InitPlyer();
   if (_player) {
     top->SetChildIndex(_player, top->numChildren() - 1);
     PlacePlayer(_latPlayer);
   }
+}
+
+void MooniePlayWindow::FitBoardPlate(float x0, float y0) {
+  gui::GObject* plate = _frmMooniePlay->GetChild("boardPlate");
+  gui::GComponent* area = _frmMooniePlay->frmPlayArea;
+  if (!plate || !area) return;
+  // Around what is drawn: the top row and the right column are strips.
+  const float s = _floSize, margin = 18;
+  const float left = x0, right = x0 + s * static_cast<float>(_intWidth - 1) + kBorder;
+  const float top = y0 + s - kBorder, bottom = y0 + s * static_cast<float>(_intHeight - 1) + kBorder;
+  const float l = std::max(area->x() + left - margin, 8.0f);
+  const float r = std::min(area->x() + right + margin, _frmMooniePlay->width() - 8.0f);
+  plate->SetXY(l, area->y() + top - margin);
+  plate->SetSize(std::max(r - l, 0.0f), bottom - top + 2 * margin);
 }
 
 void MooniePlayWindow::PaintView(UIMapLattice* cell, platform::Color color) {
@@ -568,6 +585,7 @@ void MooniePlayWindow::PlayAgainAnim(AgainAnimType kind) {
     ResetMaxCallBack();
   }
   if (kind == AgainAnimType::HINT) {
+    hintPending_ = true;
     const uint64_t run = run_;
     After(kHintRestoreSec, [this, run] { AgainInit(run); });
   }
@@ -596,7 +614,9 @@ void MooniePlayWindow::ResetSmallCallBack() {
 
 void MooniePlayWindow::ResetMaxCallBack() {
   SetTrailShown(true);
-  _OnMove = false;
+  // A hint keeps the board locked until its replay has played: a swipe in between
+  // would move the piece off the cell the replay starts from.
+  if (!hintPending_) _OnMove = false;
 }
 
 void MooniePlayWindow::AgainInit(uint64_t run) {
@@ -617,6 +637,7 @@ void MooniePlayWindow::AgainInit(uint64_t run) {
   }
   After(kHintReplaySec, [this, run] {
     if (run != run_ || !board_) return;
+    hintPending_ = false;
     _OnMove = true;
     MoonieReplay replay = hints_.Next(*board_);
     if (replay.steps.empty()) {

@@ -105,6 +105,7 @@ class MooniePlayWindow : public WindowExtend {
 
  private:
   void CreateMap();
+  void FitBoardPlate(float x0, float y0);
   void InitPlyer();
   void OnTrailTemplate(const std::shared_ptr<platform::ObjectTemplate>& prefab);
   void LineShow(float hideSeconds);
@@ -141,6 +142,7 @@ class MooniePlayWindow : public WindowExtend {
   std::unique_ptr<gui::SwipeGesture> _swipeGesture;
   bool _OnMove = false;
   bool solved_ = false;
+  bool hintPending_ = false;  // from a hint request until its replay starts
   float _floSize = 0;
   int _intAllOnMoveNum = 0;
   int _intWalkNum = 0;
