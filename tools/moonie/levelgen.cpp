@@ -20,6 +20,7 @@
 #include "carve.h"
 #include "modes/moonie/rules/moonie_board.h"
 #include "modes/moonie/rules/moonie_level.h"
+#include "modes/moonie/rules/moonie_solver.h"
 #include "search.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +38,7 @@ struct Tier {
 };
 // Boards grow with the tier and never shrink from one tier to the next.
 constexpr Tier kTiers[] = {
-    {"Easy", 5, 6, 5, 7, 4, 10},
+    {"Easy", 5, 6, 5, 7, 5, 10},
     {"Normal", 6, 7, 7, 8, 8, 14},
     {"Hard", 7, 8, 8, 9, 12, 20},
     {"Elite", 8, 9, 9, 10, 16, 28},
@@ -86,8 +87,20 @@ bool Save(const fs::path& res, int mode, int stage, const Candidate& c, double& 
     why = "the layout is refused: " + fault;
     return false;
   }
-  solveMs = 0;
-  level.SetSolution(CellsOf(c.board, c.analysis.firstSolution));
+  // The editor's run: its route search and its verdict.
+  const auto started = std::chrono::steady_clock::now();
+  const MoonieSolveResult solved = FindPath(level);
+  solveMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  if (!solved.solved) {
+    why = "the hint solver fails: " + solved.error;
+    return false;
+  }
+  // One run of painting slides paints the board, so no route is appended to it.
+  if (solved.routes != 0 || solved.path != CellsOf(c.board, c.analysis.firstSolution)) {
+    why = "the hint solver's answer is not the search's first full run";
+    return false;
+  }
+  level.SetSolution(solved.path);
   if (std::string fault = CheckSolution(level); !fault.empty()) {
     why = "the answer is refused: " + fault;
     return false;

@@ -109,7 +109,7 @@ class Search {
         const Slide& s = slides_[cell][d];
         if ((s.cells & ~painted).Empty()) continue;
         const Value& child = memo_.at({s.end, painted | s.cells});
-        if (Stranded(s.end, painted | s.cells) || child.win == 0) trap = true;
+        if (Stranded(s.end, painted | s.cells)) trap = true;
         if (next < 0 && child.fewest < kNever) next = d;
       }
       a.traps += trap;

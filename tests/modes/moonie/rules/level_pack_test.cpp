@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "modes/moonie/rules/moonie_board.h"
 #include "modes/moonie/rules/moonie_level.h"
+#include "modes/moonie/rules/moonie_solver.h"
 #include "platform/core/json.h"
 #include "platform/core/resources.h"
 
@@ -157,6 +159,18 @@ TEST_F(MoonieLevelPackTest, EveryStoredSolutionPaintsTheWholeBoard) {
   }
 }
 
+// Each stored solution is what the level editor would save: its path finder's answer,
+// found by the first phase alone (no routes tacked on to reach leftover cells).
+TEST_F(MoonieLevelPackTest, EveryStoredSolutionIsTheHintSolversAnswer) {
+  for (const Shipped& s : *levels_) {
+    SCOPED_TRACE(s.Name());
+    const MoonieSolveResult solved = FindPath(s.level);
+    ASSERT_TRUE(solved.solved) << solved.error;
+    EXPECT_EQ(solved.routes, 0);
+    EXPECT_EQ(Text(solved.path), Text(s.level.Solution()));
+  }
+}
+
 // The finger guide on EASY 1 and 2 shows right, up, left, down: the stored solution is
 // exactly those four slides.
 TEST_F(MoonieLevelPackTest, TheGuidedStagesAreSolvedByTheGuidesFourSwipes) {
@@ -175,6 +189,46 @@ TEST_F(MoonieLevelPackTest, TheGuidedStagesAreSolvedByTheGuidesFourSwipes) {
     ASSERT_TRUE(board);
     for (MoveDirection d : guide) board->Swipe(d);
     EXPECT_TRUE(board->IsFull()) << s->Name();
+  }
+}
+
+// True when some unpainted cell can no longer be painted from where the piece stands,
+// whatever it does next.
+bool Stranded(const MoonieBoard& board) {
+  std::set<MoonieCell> stops{board.Player()}, reach{board.Player()};
+  for (std::vector<MoonieCell> todo{board.Player()}; !todo.empty();) {
+    const MoonieCell from = todo.back();
+    todo.pop_back();
+    for (MoveDirection d : {MoveDirection::UP, MoveDirection::DOWN, MoveDirection::RIGHT, MoveDirection::LEFT}) {
+      const std::vector<MoonieCell> slide = board.SlidePath(from, d);
+      reach.insert(slide.begin(), slide.end());
+      if (stops.insert(slide.back()).second) todo.push_back(slide.back());
+    }
+  }
+  for (int y = 0; y < board.Height(); ++y)
+    for (int x = 0; x < board.Width(); ++x)
+      if (board.IsWalkable({x, y}) && !board.IsPainted({x, y}) && !reach.contains({x, y})) return true;
+  return false;
+}
+
+// Past the guided stages no board is a plain corridor: on the way of the stored
+// solution some other slide that paints something strands the piece.
+TEST_F(MoonieLevelPackTest, EveryUnguidedStageHasADeadEndOnTheWay) {
+  for (const Shipped& s : *levels_) {
+    if (HasFingerGuide(s.mode, s.stage)) continue;
+    std::optional<MoonieBoard> board = MoonieBoard::FromLevel(s.level);
+    ASSERT_TRUE(board) << s.Name();
+    bool deadEnd = false;
+    for (const StoredSlide& run : RunsOf(s.level.Solution())) {
+      for (MoveDirection d : {MoveDirection::UP, MoveDirection::DOWN, MoveDirection::RIGHT, MoveDirection::LEFT}) {
+        if (d == run.dir) continue;
+        MoonieBoard other = *board;
+        deadEnd |= other.Swipe(d).newlyPainted > 0 && Stranded(other);
+      }
+      board->Swipe(run.dir);
+      EXPECT_FALSE(Stranded(*board)) << s.Name() << ": the stored solution strands itself";
+    }
+    EXPECT_TRUE(deadEnd) << s.Name() << " can be painted without a plan";
   }
 }
 
