@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -109,6 +110,30 @@ class MoonieEditorTest : public ::testing::Test {
     return ss.str();
   }
 
+  // The stored solution cut at its turns, each straight run swiped on the board the play
+  // window uses: every swipe enters exactly the run's cells, and the board ends full.
+  static ::testing::AssertionResult ReplaysToAFullBoard(const game::moonie::MoonieLevelData& level) {
+    using game::moonie::MoonieCell;
+    using game::moonie::MoveDirection;
+    std::optional<game::moonie::MoonieBoard> board = game::moonie::MoonieBoard::FromLevel(level);
+    if (!board) return ::testing::AssertionFailure() << "no board";
+    const std::vector<MoonieCell> path = level.Solution();
+    if (path.size() < 2 || path.front() != board->Start()) return ::testing::AssertionFailure() << "no path from the start";
+    size_t at = 0;
+    while (at + 1 < path.size()) {
+      const MoveDirection dir = game::moonie::StepDirection(path[at], path[at + 1]);
+      size_t end = at + 1;
+      while (end + 1 < path.size() && game::moonie::StepDirection(path[end], path[end + 1]) == dir) ++end;
+      const std::vector<MoonieCell> run(path.begin() + static_cast<long>(at), path.begin() + static_cast<long>(end) + 1);
+      if (board->Swipe(dir).cells != run)
+        return ::testing::AssertionFailure() << "the slide " << game::moonie::DirectionName(dir) << " from (" << run[0].x
+                                             << ", " << run[0].y << ") is not the stored one";
+      at = end;
+    }
+    if (!board->IsFull()) return ::testing::AssertionFailure() << board->PaintedCount() << " of " << board->WalkableCount();
+    return ::testing::AssertionSuccess();
+  }
+
   e2e::GameSession game;
   fs::path folder_;
 };
@@ -131,8 +156,8 @@ TEST_F(MoonieEditorTest, ADrawnLevelIsSolvedSavedAndLoadedBackAndItsSolutionPlay
   EXPECT_TRUE(parsed.warning.empty()) << parsed.warning;
   EXPECT_EQ(parsed.value->Width(), 6);
   EXPECT_EQ(parsed.value->Height(), 5);
-  EXPECT_FALSE(parsed.value->pathInfo.empty());
   EXPECT_EQ(game::moonie::CheckSolution(*parsed.value), "");
+  EXPECT_TRUE(ReplaysToAFullBoard(*parsed.value));
 
   // Another map, then the saved level by its tier and stage.
   ASSERT_NO_FATAL_FAILURE(TypeInto(Panel()->Field_X, "4"));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <map>
 #include <filesystem>
@@ -235,10 +237,23 @@ TEST_F(MoonieEditorWindowTest, ASolvedMapIsSavedUnderItsNameAndLoadedBackByTierA
   EXPECT_EQ(Colour(3, 1), CreateMoonieLevel::Player);
   EXPECT_EQ(Colour(1, 1), CreateMoonieLevel::CanWalk);
 
+  // Not saved here: the shipped level.
   frame_->Field_Y->SetText("3");
   ASSERT_NO_FATAL_FAILURE(Tap(frame_->LoadLevelBtn));
+  ASSERT_TRUE(editor_->lastLog().ok) << Log();
+  EXPECT_EQ(editor_->lastLog().detail, "bundle/Moonie/4_3");
+  const std::optional<MoonieLevelData> shipped = LoadLevelAt("bundle/Moonie/4_3");
+  ASSERT_TRUE(shipped);
+  const int cells = shipped->Width() * shipped->Height();
+  EXPECT_EQ(frame_->MapPar->numChildren(), cells);
+  const std::optional<MoonieCell> start = shipped->Start();
+  ASSERT_TRUE(start);
+  EXPECT_EQ(Colour(start->x, start->y), CreateMoonieLevel::Player);
+
+  frame_->Field_Y->SetText("999");
+  ASSERT_NO_FATAL_FAILURE(Tap(frame_->LoadLevelBtn));
   EXPECT_EQ(Log().rfind(MoonieEditorDisplayText(T::NO_LEVEL), 0), 0u) << Log();
-  EXPECT_EQ(frame_->MapPar->numChildren(), 15);
+  EXPECT_EQ(frame_->MapPar->numChildren(), cells);
 }
 
 TEST_F(MoonieEditorWindowTest, EveryModelTextReadsInEnglishAndThePanelFollowsTheTheme) {
@@ -256,6 +271,37 @@ TEST_F(MoonieEditorWindowTest, EveryModelTextReadsInEnglishAndThePanelFollowsThe
   ASSERT_NE(frame_->ctrlTheme, nullptr);
   ThemeSource::SetTheme(GameTheme::NIGHT);
   EXPECT_EQ(frame_->ctrlTheme->selectedPage(), "NIGHT");
+}
+
+// The last stage of each tier, loaded from the pack, solved and saved: the same board
+// comes out, with a solution that paints it all.
+TEST_F(MoonieEditorWindowTest, ShippedLevelsLoadSolveAndSaveAsTheSameBoard) {
+  for (int tier = 1; tier <= 5; ++tier) {
+    const std::string name = std::to_string(tier) + "_30";
+    SCOPED_TRACE(name);
+    const std::optional<MoonieLevelData> shipped = LoadLevelAt("bundle/Moonie/" + name);
+    ASSERT_TRUE(shipped);
+    frame_->Field_X->SetText(std::to_string(tier));
+    frame_->Field_Y->SetText("30");
+    ASSERT_NO_FATAL_FAILURE(Tap(frame_->LoadLevelBtn));
+    ASSERT_TRUE(editor_->lastLog().ok) << Log();
+    ASSERT_NO_FATAL_FAILURE(Tap(frame_->FindPathBtn));
+    driver_->Step(3);
+    ASSERT_EQ(editor_->lastLog().text, T::PASSABLE) << Log();
+    frame_->LevelName->SetText(name);
+    ASSERT_NO_FATAL_FAILURE(Tap(frame_->SaveLevelBtn));
+    ASSERT_EQ(editor_->lastLog().text, T::SAVED) << Log();
+    std::ifstream in(folder_ / "bundle" / "Moonie" / (name + ".json"), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const MoonieParsed parsed = ParseLevel(text.str());
+    ASSERT_TRUE(parsed) << parsed.error;
+    EXPECT_EQ(parsed.value->levelData, shipped->levelData);
+    EXPECT_TRUE(parsed.warning.empty()) << parsed.warning;
+    std::set<MoonieCell> painted;
+    for (MoonieCell c : parsed.value->Solution()) painted.insert(c);
+    EXPECT_EQ(static_cast<int>(painted.size()), shipped->WalkableCount());
+  }
 }
 
 // The showcase lays out its example through the panel and solves it; every theme draws
