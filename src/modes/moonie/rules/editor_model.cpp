@@ -168,13 +168,14 @@ bool MoonieEditorModel::LoadLevelData(const std::vector<int>& levelData, std::st
   }
   const int width = levelData.back();
   const size_t count = levelData.size() - 1;
-  if (width < kMinSide || width > kMaxSide || count % static_cast<size_t>(width) != 0) {
+  if (width < 1 || count % static_cast<size_t>(width) != 0) {
     why = "levelData does not end in a width that divides its cells";
     return false;
   }
-  const int height = static_cast<int>(count / static_cast<size_t>(width));
-  if (height < kMinSide || height > kMaxSide) {
-    why = "the board is " + std::to_string(width) + " x " + std::to_string(height) + ", out of the editor's sizes";
+  const size_t rows = count / static_cast<size_t>(width);
+  const int height = rows > static_cast<size_t>(kMaxSide) ? kMaxSide + 1 : static_cast<int>(rows);
+  if (width < kMinSide || width > kMaxSide || height < kMinSide || height > kMaxSide) {
+    why = "the board is " + std::to_string(width) + " x " + std::to_string(rows) + ", out of the editor's sizes";
     return false;
   }
   for (size_t k = 0; k < count; ++k) {

@@ -26,7 +26,7 @@ struct MoonieEditorText {
   static constexpr const char* ENTER_TIER_STAGE = "宽=章节，高=关卡，输入章节和关卡";
   static constexpr const char* NO_LEVEL = "没有这个关卡";
   // The editor's own refusals.
-  static constexpr const char* BAD_SIZE = "Width and height must be whole numbers from 3 to 30";
+  static constexpr const char* BAD_SIZE = "Width and height must be whole numbers from 3 to 16";
   static constexpr const char* BAD_TIER_STAGE = "Tier and stage must be whole numbers from 1 to 999";
   static constexpr const char* BAD_NAME = "Not a plain level name";
   static constexpr const char* LAST_RUN_FAILED = "The last run found no full solution: nothing saved";
@@ -77,7 +77,10 @@ MoonieEditorSolver MoonieEditorSolverOfRules();
 // and saving and loading through the folder it is given.
 class MoonieEditorModel {
  public:
-  static constexpr int kMinSide = 3, kMaxSide = 30;
+  // The solver's search grows without bound with the board: past 16 a side some boards
+  // keep it (and the editor, which waits for it) busy for good. The pack's boards are
+  // smaller.
+  static constexpr int kMinSide = 3, kMaxSide = 16;
   static constexpr int kMapUnits = 980;  // the map's width in scene units
   static constexpr int kMaxTierStage = 999;
 

@@ -130,7 +130,7 @@ TEST_F(EditorModelTest, BadSizesAreRefusedAndKeepTheMapThatWasThere) {
   };
   const Case cases[] = {
       {"", "5", T::ENTER_SIZE},    {"5", "  ", T::ENTER_SIZE}, {"0", "5", T::BAD_SIZE},      {"5", "0", T::BAD_SIZE},
-      {"2", "5", T::BAD_SIZE},     {"31", "5", T::BAD_SIZE},   {"-5", "5", T::BAD_SIZE},     {"abc", "5", T::BAD_SIZE},
+      {"2", "5", T::BAD_SIZE},     {"17", "5", T::BAD_SIZE},   {"-5", "5", T::BAD_SIZE},     {"abc", "5", T::BAD_SIZE},
       {"5x", "5", T::BAD_SIZE},    {"7.5", "5", T::BAD_SIZE},  {"99999999999", "5", T::BAD_SIZE}, {"+5", "5", T::BAD_SIZE},
       {"5", "４", T::BAD_SIZE},
   };
@@ -143,10 +143,10 @@ TEST_F(EditorModelTest, BadSizesAreRefusedAndKeepTheMapThatWasThere) {
     EXPECT_EQ(model_.Cell(2, 2), Cell::NO_WALK);
   }
   // Spaces round a number are fine; the limits themselves are in.
-  EXPECT_TRUE(model_.CreateMap(" 3 ", "30").ok);
+  EXPECT_TRUE(model_.CreateMap(" 3 ", "16").ok);
   EXPECT_EQ(model_.cellSize(), 980 / 3);
-  EXPECT_TRUE(model_.CreateMap("30", "3").ok);
-  EXPECT_EQ(model_.cellSize(), 980 / 30);
+  EXPECT_TRUE(model_.CreateMap("16", "3").ok);
+  EXPECT_EQ(model_.cellSize(), 980 / 16);
 }
 
 TEST_F(EditorModelTest, ClicksToggleInnerCellsAndTheStartModeAndLeaveTheFrameAlone) {
@@ -424,6 +424,15 @@ TEST_F(EditorModelTest, LoadingRefusesBadFieldsMissingAndBrokenLevelsAndKeepsThe
     EXPECT_EQ(model_.width(), 4);
     EXPECT_EQ(model_.Cell(1, 1), Cell::NO_WALK);
   }
+  // A good level, but wider than the editor's boards.
+  std::vector<int> wide(17 * 3, 1);
+  wide[17 + 1] = 9;
+  Write(LevelFile("1_2"), MoonieLevelData::FromCells(17, 3, wide).ToJson());
+  ASSERT_TRUE(ParseLevel(Read(LevelFile("1_2"))));
+  const MoonieEditorLog log = model_.Load("1", "2", none);
+  EXPECT_EQ(log.text, T::LEVEL_REFUSED);
+  EXPECT_NE(log.detail.find("17 x 3"), std::string::npos) << log.detail;
+  EXPECT_EQ(model_.width(), 4);
 }
 
 TEST_F(EditorModelTest, ALevelSavedInTheFolderIsLoadedBeforeThePackedOne) {
