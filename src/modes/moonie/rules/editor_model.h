@@ -78,7 +78,7 @@ MoonieEditorSolver MoonieEditorSolverOfRules();
 class MoonieEditorModel {
  public:
   // The solver's search grows without bound with the board: past 16 a side some boards
-  // keep it (and the editor, which waits for it) busy for good. The pack's boards are
+  // keep it (and the editor, which waits for it) busy for minutes. The pack's boards are
   // smaller.
   static constexpr int kMinSide = 3, kMaxSide = 16;
   static constexpr int kMapUnits = 980;  // the map's width in scene units
