@@ -12,6 +12,8 @@
 #include "modes/moonie/moonie_manager.h"
 #include "modes/moonie/moonie_window.h"
 #include "modes/moonie/rules/moonie_level.h"
+#include "modes/moonie/views/moonie_views.h"
+#include "platform/gui/transition.h"
 
 namespace game::moonie {
 namespace {
@@ -43,7 +45,7 @@ bool FirstSlidePlayed(bool& swiped) {
   MooniePlayWindow* w = Window();
   if (!w || !w->board()) return false;
   if (!swiped) {
-    if (w->onMove()) return false;  // the opening is still on
+    if (w->onMove() || (w->frame()->tStartGame && w->frame()->tStartGame->playing())) return false;  // still opening
     const auto& level = MoonieModel::inst().levelData;
     const auto cells = level ? level->Solution() : std::vector<MoonieCell>{};
     if (cells.size() < 2) return true;

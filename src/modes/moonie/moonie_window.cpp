@@ -653,7 +653,7 @@ void MooniePlayWindow::SetWheelTries() { RouletteModel::inst().SetTryCount(Mooni
 // ---- navigation and finish
 
 void MooniePlayWindow::OnClickHome() {
-  if (_OnMove && !solved_) return;
+  if (_OnMove) return;  // a solved board stays locked too: the finish window is on its way
   WindowManager::CloseAllWindow();
   LobbyUtils::GoToLobby();
 }
@@ -674,6 +674,8 @@ void MooniePlayWindow::ShowFinishEffect() {
     UIFinishEffectFrame* shine = _frmMooniePlay->frmFinish;
     const std::shared_ptr<gfx::Image> picture = area->paintingImage();
     if (shine && shine->imgMask && picture) {
+      // Hidden until now: an empty masked frame still costs a full-size pass a frame.
+      shine->SetVisible(true);
       shine->imgMask->SetTexture(picture);
       if (shine->tliuguang) shine->tliuguang->Play();
       ++finishShines_;

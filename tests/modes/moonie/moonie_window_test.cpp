@@ -10,6 +10,7 @@
 #include "framework/core/theme_source.h"
 #include "framework/time/time_manager.h"
 #include "lobby/game_play_monitor.h"
+#include "lobby/showcase.h"
 #include "lobby/stage_model.h"
 #include "moonie_window_fixture.h"
 #include "platform/core/log.h"
@@ -111,6 +112,7 @@ TEST_F(MoonieWindowTest, TheBoardIsLaidOutFromTheLevelWithTheFrameAsThinStrips) 
   EXPECT_TRUE(start->onShow);
   EXPECT_FALSE(start->shadow->visible());
   EXPECT_TRUE(SameColor(ColorOf(w, 1, 1), w->colorLattice())) << "the start wears the skin's paint";
+  EXPECT_FALSE(w->frame()->frmFinish->visible()) << "the shine waits for the finish";
   EXPECT_TRUE(SameColor(ColorOf(w, 2, 1), MooniePlayWindow::kUnpainted));
   EXPECT_EQ(w->allOnMoveNum(), 31);
   EXPECT_EQ(w->walkNum(), 1);
@@ -150,16 +152,33 @@ TEST_F(MoonieWindowTest, TheBoardIsLaidOutFromTheLevelWithTheFrameAsThinStrips) 
 TEST_F(MoonieWindowTest, ASlidePaintsOneCellEveryStepAndABlockedSwipeDoesNothing) {
   MooniePlayWindow* w = Play(Zigzag());
   ASSERT_NE(w, nullptr);
-  const int resetsBefore = game::GamePlayMonitor::resetCount();
   Swipe(D::UP);  // a wall above the start
   Step(0.2f);
   EXPECT_FALSE(w->onMove());
   EXPECT_EQ(w->walkNum(), 1);
   EXPECT_EQ(w->latPlayer(), w->Lattice(1, 1));
 
-  // Drags of exactly 10 pixels do nothing, the gesture's own start threshold aside.
-  w->Swipe(D::NONE);
+  // A drag of exactly 10 pixels does nothing; one more pixel slides.
+  const platform::Vec2 from{320, 560};
+  driver_->PointerDown(from);
+  driver_->Step();
+  driver_->PointerMove({from.x + 10, from.y + 3});
+  driver_->Step();
   EXPECT_FALSE(w->onMove());
+  EXPECT_EQ(w->walkNum(), 1);
+  driver_->PointerMove({from.x + 10, from.y + 10});
+  driver_->Step();
+  EXPECT_FALSE(w->onMove()) << "equal axes count as vertical: 10 down is not enough either";
+  driver_->PointerMove({from.x + 11, from.y + 3});
+  driver_->Step();
+  EXPECT_TRUE(w->onMove());
+  driver_->PointerUp({from.x + 11, from.y + 3});
+  Step(0.3f);
+  EXPECT_EQ(w->latPlayer(), w->Lattice(7, 1));
+  w->OnClickAgain();
+  Step(0.6f);
+  ASSERT_EQ(w->walkNum(), 1);
+  const int resetsBefore = game::GamePlayMonitor::resetCount();
 
   w->Swipe(D::RIGHT);
   EXPECT_TRUE(w->onMove());
@@ -217,6 +236,7 @@ TEST_F(MoonieWindowTest, TheLastSlideCompletesTheLevelOnceLocksTheBoardAndShines
   EXPECT_EQ(w->walkNum(), w->allOnMoveNum());
   EXPECT_EQ(PaintedViews(w), w->allOnMoveNum());
   EXPECT_EQ(w->finishShines(), 1);
+  EXPECT_TRUE(w->frame()->frmFinish->visible());
   EXPECT_TRUE(w->frame()->frmFinish->imgMask->texture() != nullptr) << "the shine is clipped to the painted board";
   EXPECT_FALSE(w->frame()->frmPlayArea->paintingMode());
   EXPECT_FALSE(w->OnClickHint()) << "nothing to charge on a solved board";
@@ -384,6 +404,7 @@ TEST_F(MoonieWindowTest, TheFingerGuideOnTheFirstEasyStageAcceptsOnlyTheSwipeItS
   EXPECT_FLOAT_EQ(w->guideFinger()->y(), 500);
   Step(1.0f);
   EXPECT_GT(w->guideFinger()->x(), 200) << "the hand shows the swipe";
+  Shot("moonie_guide");
 
   SwipeAndSettle(D::UP);
   EXPECT_EQ(w->guideStep(), 1) << "not the swipe it shows";
@@ -521,6 +542,33 @@ TEST_F(MoonieWindowTest, TheLooksInEachThemeAndSkin) {
     WindowManager::CloseAllWindow();
     driver_->Step();
   }
+}
+
+}  // namespace
+}  // namespace moonie_test
+
+namespace moonie_test {
+namespace {
+
+// The screen benchmark's Moonie screen: the biggest shipped board of the catalogue,
+// its first stored slide played.
+TEST_F(MoonieWindowTest, TheShowcaseBringsUpTheBiggestBoardWithItsFirstSlide) {
+  const game::Showcase* showcase = nullptr;
+  for (const game::Showcase& s : game::Showcases())
+    if (s.name == "moonie-board") showcase = &s;
+  ASSERT_NE(showcase, nullptr);
+  showcase->open();
+  bool up = false;
+  for (int frame = 0; frame < 300 && !up; ++frame) {
+    driver_->Step();
+    up = showcase->ready();
+  }
+  ASSERT_TRUE(up);
+  MooniePlayWindow* w = Window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_GT(w->walkNum(), 1) << "its first slide painted";
+  EXPECT_FALSE(w->onMove());
+  Shot("moonie_showcase");
 }
 
 }  // namespace

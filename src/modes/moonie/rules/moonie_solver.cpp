@@ -160,20 +160,14 @@ class Search {
     std::vector<uint64_t> painted = base_;
     Set(painted.data(), start);
     stack_.assign(static_cast<size_t>(n_ + 2) * static_cast<size_t>(k_), 0);
-    keys_.assign(stack_.size(), 0);
     seenAt_.assign(static_cast<size_t>(n_), 0);
     gain_.assign(static_cast<size_t>(k_), 0);
-    reach_.assign(static_cast<size_t>(n_) * static_cast<size_t>(k_), 0);
-    reachDone_.assign(static_cast<size_t>(n_), 0);
     StateTable leaves(k_);
     bool exact = false;
     Leaves(leaves, start, painted.data(), 0, -1, exact);
     std::vector<int> path{start};
-    std::vector<uint64_t> key(static_cast<size_t>(k_));
     for (int cell = start;;) {
-      const uint64_t* reach = Reach(cell);
-      for (int w = 0; w < k_; ++w) key[static_cast<size_t>(w)] = painted[static_cast<size_t>(w)] & reach[w];
-      const int32_t v = *leaves.Find(cell, key.data());
+      const int32_t v = *leaves.Find(cell, painted.data());
       const int d = ((v >> 1) & 7) - 1;
       if (d < 0) break;
       const Slide& s = SlideOf(cell, d);
@@ -243,16 +237,12 @@ class Search {
   // The most cells any leaf below the state paints, when that is above `alpha`; else
   // only a bound not above `alpha` (`exact` false). Ties go to the earlier branch, so a
   // later branch is searched only for more than the best before it, and a branch that
-  // paints all the state could still paint ends the scan. What lies below a state depends only
-  // on the painted cells the piece can still cross, so states are stored by those, with
-  // the cells still to gain: exact gains with the first direction that reaches them (0
-  // for a leaf), bounds without one.
+  // paints all the state could still paint ends the scan. States are stored with the
+  // cells still to gain: exact gains with the first direction that reaches them (0 for
+  // a leaf), bounds without one.
   int Leaves(StateTable& memo, int cell, const uint64_t* painted, int depth, int alpha, bool& exact) {
-    const uint64_t* reach = Reach(cell);
-    uint64_t* key = &keys_[static_cast<size_t>(depth) * static_cast<size_t>(k_)];
-    for (int w = 0; w < k_; ++w) key[w] = painted[w] & reach[w];
     const int count = Count(painted);
-    if (const int32_t* v = memo.Find(cell, key)) {
+    if (const int32_t* v = memo.Find(cell, painted)) {
       exact = *v & 1;
       const int value = count + (*v >> 4);
       if (exact || value <= alpha) return value;
@@ -278,35 +268,14 @@ class Search {
     if (!moved) best = count, bestDir = -1;
     if (moved && best <= alpha) {
       const int value = std::max(best, lowMax);
-      memo.Put(cell, key, (value - count) << 4);
+      memo.Put(cell, painted, (value - count) << 4);
       return value;
     }
     exact = true;
-    memo.Put(cell, key, ((best - count) << 4) | ((bestDir + 1) << 1) | 1);
+    memo.Put(cell, painted, ((best - count) << 4) | ((bestDir + 1) << 1) | 1);
     return best;
   }
 
-  // Every cell some sequence of slides from `cell` could cross, painted or not.
-  const uint64_t* Reach(int cell) {
-    uint64_t* r = &reach_[static_cast<size_t>(cell) * static_cast<size_t>(k_)];
-    if (reachDone_[static_cast<size_t>(cell)]) return r;
-    reachDone_[static_cast<size_t>(cell)] = 1;
-    std::vector<char> seen(static_cast<size_t>(n_), 0);
-    std::vector<int> todo{cell};
-    seen[static_cast<size_t>(cell)] = 1;
-    Set(r, cell);
-    while (!todo.empty()) {
-      const int c = todo.back();
-      todo.pop_back();
-      for (int d = 0; d < 4; ++d) {
-        const Slide& s = SlideOf(c, d);
-        if (s.end < 0) continue;
-        Or(r, Mask(c, d));
-        if (!seen[static_cast<size_t>(s.end)]) seen[static_cast<size_t>(s.end)] = 1, todo.push_back(s.end);
-      }
-    }
-    return r;
-  }
   // How many unpainted cells the piece could still paint: painting only grows, so a
   // slide with nothing left to paint is never taken again, and only the slides from
   // where the others lead count.
@@ -416,9 +385,7 @@ class Search {
   std::vector<uint64_t> base_;
   std::vector<Slide> slides_;
   std::vector<uint64_t> masks_;
-  std::vector<uint64_t> stack_, keys_;
-  std::vector<uint64_t> reach_;
-  std::vector<char> reachDone_;
+  std::vector<uint64_t> stack_;
   std::vector<uint32_t> seenAt_;
   uint32_t stamp_ = 0;
   std::vector<uint64_t> gain_;
