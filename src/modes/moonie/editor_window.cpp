@@ -1,6 +1,8 @@
 #include "modes/moonie/editor_window.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "framework/resource/asset_manager.h"
@@ -195,6 +197,30 @@ void CreateMoonieLevel::OnClickButtonSaveLevel() {
 void CreateMoonieLevel::OnClickML(int x, int y) {
   if (model_.ClickCell(x, y))
     if (UIMoonieEditorCell* cell = CellView(x, y); cell && cell->bg) cell->bg->SetColor(ColorOf(model_.Cell(x, y)));
+}
+
+MoonieEditorModel::BatchResult CreateMoonieLevel::CreateLevels() {
+  std::vector<std::string> texts;
+  for (const fs::path& root : platform::Resources::Instance().roots()) {
+    const fs::path dir = root / "bundle" / "Moonie" / "TextAsset";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) continue;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+      if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      std::ifstream in(file, std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      texts.push_back(text.str());
+    }
+    break;  // the first root that has the folder, as the store reads it
+  }
+  const MoonieEditorModel::BatchResult result = model_.CreateLevels(texts);
+  for (const std::string& refused : result.refused) platform::Log::Warning("Moonie editor: grid text not converted: " + refused);
+  platform::Log::Info("Moonie editor: " + std::to_string(result.written) + " grid texts written as levels");
+  return result;
 }
 
 // ---- the map

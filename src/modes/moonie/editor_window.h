@@ -57,6 +57,9 @@ class CreateMoonieLevel : public platform::Component {
   void OnClickButtonFindPath();
   void OnClickButtonSaveLevel();
   void OnClickML(int x, int y);
+  // The batch conversion (no control runs it): every grid text of the packaged folder
+  // "bundle/Moonie/TextAsset", in name order, written as "3_<n>" into the folder.
+  MoonieEditorModel::BatchResult CreateLevels();
 
   MoonieEditorModel& model() { return model_; }
   UIMoonieEditorFrame* frame() const { return frame_.get(); }

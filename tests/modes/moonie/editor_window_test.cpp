@@ -21,6 +21,7 @@
 #include "modes/moonie/rules/moonie_level.h"
 #include "modes/moonie/views/editor_views.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/resources.h"
 #include "platform/gfx/assets.h"
 #include "platform/gfx/renderer.h"
 #include "platform/gui/controller.h"
@@ -302,6 +303,41 @@ TEST_F(MoonieEditorWindowTest, ShippedLevelsLoadSolveAndSaveAsTheSameBoard) {
     for (MoonieCell c : parsed.value->Solution()) painted.insert(c);
     EXPECT_EQ(static_cast<int>(painted.size()), shipped->WalkableCount());
   }
+}
+
+// The batch conversion reads the grid texts of the first resource root that has them,
+// in name order.
+TEST_F(MoonieEditorWindowTest, TheBatchConversionWritesThePackedGridTextsAsTierThreeLevels) {
+  platform::Resources& res = platform::Resources::Instance();
+  const std::vector<fs::path> roots = res.roots();
+  const fs::path extra = folder_ / "res";
+  const auto grid = [](const std::string& middle) {
+    return "a\nb\nc\nd\ne\n0,0,0,0,\n" + middle + "\n0,0,0,0,\nw\nx\ny\nz";
+  };
+  for (auto [name, text] : std::vector<std::pair<std::string, std::string>>{
+           {"b.txt", grid("0,1,1,0,")}, {"a.txt", grid("0,1,0,0,")}, {"c.txt", "broken"}}) {
+    fs::create_directories(extra / "bundle" / "Moonie" / "TextAsset");
+    std::ofstream(extra / "bundle" / "Moonie" / "TextAsset" / name, std::ios::binary) << text;
+  }
+  std::vector<fs::path> withExtra{extra};
+  withExtra.insert(withExtra.end(), roots.begin(), roots.end());
+  res.SetRoots(withExtra);
+  const MoonieEditorModel::BatchResult result = editor_->CreateLevels();
+  res.SetRoots(roots);
+  EXPECT_EQ(result.written, 2);
+  ASSERT_EQ(result.refused.size(), 1u);
+  EXPECT_EQ(result.refused[0].rfind("3_3: ", 0), 0u);
+  const auto read = [this](const char* name) {
+    std::ifstream in(folder_ / "bundle" / "Moonie" / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseLevel(text.str());
+  };
+  const MoonieParsed first = read("3_1.json"), second = read("3_2.json");
+  ASSERT_TRUE(first) << first.error;
+  ASSERT_TRUE(second) << second.error;
+  EXPECT_EQ(first.value->WalkableCount(), 1);  // a.txt
+  EXPECT_EQ(second.value->WalkableCount(), 2);
 }
 
 // The showcase lays out its example through the panel and solves it; every theme draws

@@ -218,4 +218,80 @@ MoonieEditorLog MoonieEditorModel::Load(std::string_view tierText, std::string_v
   return {MoonieEditorText::MAP_CREATED, from};
 }
 
+// ---- the batch conversion
+
+std::optional<MoonieLevelData> MoonieEditorModel::ConvertGridText(std::string_view text, std::string& why) {
+  std::vector<std::string_view> pieces;
+  for (size_t from = 0;;) {
+    const size_t at = text.find('\n', from);
+    pieces.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) break;
+    from = at + 1;
+  }
+  const auto fields = [](std::string_view row) {
+    std::vector<std::string_view> out;
+    for (size_t from = 0;;) {
+      const size_t at = row.find(',', from);
+      out.push_back(row.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+      if (at == std::string_view::npos) break;
+      from = at + 1;
+    }
+    return out;
+  };
+  if (pieces.size() < 10) {
+    why = "the text has no grid rows between its five leading and four trailing lines";
+    return std::nullopt;
+  }
+  const int width = static_cast<int>(fields(pieces[5]).size()) - 1;
+  if (width < 1) {
+    why = "its first grid row holds no field before a comma";
+    return std::nullopt;
+  }
+  std::vector<int> values;
+  for (size_t r = 5; r + 5 <= pieces.size(); ++r)
+    for (std::string_view field : fields(pieces[r])) {
+      if (!field.empty() && field.back() == '\r') field.remove_suffix(1);
+      field = Trim(field);
+      int value = 0;
+      const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+      if (field.empty() || ec != std::errc() || end != field.data() + field.size()) continue;
+      values.push_back(value == 0 ? static_cast<int>(LatticeType::NO_WALK) : static_cast<int>(LatticeType::CAN_WALK));
+    }
+  const int height = static_cast<int>(values.size() / static_cast<size_t>(width));
+  if (height < 1) {
+    why = "the grid holds fewer cells than one row";
+    return std::nullopt;
+  }
+  values.resize(static_cast<size_t>(width * height));
+  bool start = false;
+  for (int x = 0; x < width && !start; ++x)
+    for (int y = height - 1; y >= 1 && !start; --y) {
+      int& code = values[static_cast<size_t>(y * width + x)];
+      if (code == static_cast<int>(LatticeType::CAN_WALK)) {
+        code = static_cast<int>(LatticeType::PLAYER_POS);
+        start = true;
+      }
+    }
+  MoonieLevelData level = MoonieLevelData::FromCells(width, height, values);
+  level.hintType = 1;
+  if (std::string bad = ValidateLayout(level); !bad.empty()) {
+    why = bad;
+    return std::nullopt;
+  }
+  return level;
+}
+
+MoonieEditorModel::BatchResult MoonieEditorModel::CreateLevels(const std::vector<std::string>& texts) const {
+  BatchResult out;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string name = "3_" + std::to_string(i + 1);
+    std::string why;
+    const std::optional<MoonieLevelData> level = ConvertGridText(texts[i], why);
+    if (level) why = MoonieEditorFiles::WriteLevel(folder_, name, level->ToJson());
+    if (why.empty()) ++out.written;
+    else out.refused.push_back(name + ": " + why);
+  }
+  return out;
+}
+
 }  // namespace game::moonie

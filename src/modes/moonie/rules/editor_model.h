@@ -132,6 +132,20 @@ class MoonieEditorModel {
   // Builds the map of a level record (the codes 1, 2, 9 only); false for bad data.
   bool LoadLevelData(const std::vector<int>& levelData, std::string& why);
 
+  // The batch conversion of grid texts: pieces split at each line break (empty ones kept),
+  // pieces 5 to count - 5 are rows of comma-separated numbers (each row ends with a
+  // comma, so W is the fields of piece 5 less one), 0 a wall and any other number a
+  // walkable cell; the start is the first walkable cell going through the columns from
+  // the left and in each from the bottom row up to row 1. No stored solution. None, and
+  // why, for a text that gives no board or a board the game would refuse.
+  static std::optional<MoonieLevelData> ConvertGridText(std::string_view text, std::string& why);
+  struct BatchResult {
+    int written = 0;
+    std::vector<std::string> refused;  // "3_<n>: why", one per text not written
+  };
+  // Writes the converted texts[i] as the level "3_" + (i + 1) in the folder.
+  BatchResult CreateLevels(const std::vector<std::string>& texts) const;
+
   // Parses a whole decimal number in [lo, hi]; none for anything else.
   static std::optional<int> ParseNumber(std::string_view text, int lo, int hi);
 

@@ -459,5 +459,48 @@ TEST_F(EditorModelTest, ALevelSavedInTheFolderIsLoadedBeforeThePackedOne) {
   EXPECT_EQ(model_.runState(), MoonieEditorModel::RunState::NONE);
 }
 
+// ---- the batch conversion
+
+// Five leading lines, the rows, four trailing lines.
+std::string GridText(const std::vector<std::string>& rows) {
+  std::string text = "grid\nof\nthe\nlevel\n-\n";
+  for (const std::string& row : rows) text += row + "\n";
+  return text + "-\nend\nof\ngrid";
+}
+
+TEST_F(EditorModelTest, GridTextsConvertToLevelsWithTheirStartAtTheLeftmostLowestCell) {
+  std::string why;
+  // Four numbers, each followed by a comma: W = 4; the start is column 1's lowest cell.
+  std::optional<MoonieLevelData> level =
+      MoonieEditorModel::ConvertGridText(GridText({"0,0,0,0,", "0,5,1,0,", "0,3,0,0,", "0,0,0,0,"}), why);
+  ASSERT_TRUE(level) << why;
+  EXPECT_EQ(level->levelData, (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 1, 1, 9, 1, 1, 1, 1, 1, 1, 4}));
+  EXPECT_TRUE(level->pathInfo.empty());
+  EXPECT_EQ(level->hintType, 1);
+  // Line breaks of another platform and fields that are no numbers are passed over.
+  level = MoonieEditorModel::ConvertGridText(GridText({"0,0,0,\r", "0, 7 ,0,x,\r", "0,0,0,\r"}), why);
+  ASSERT_TRUE(level) << why;
+  EXPECT_EQ(level->levelData, (std::vector<int>{1, 1, 1, 1, 9, 1, 1, 1, 1, 3}));
+
+  for (const std::string& bad : {std::string(), std::string("a\nb\nc"), GridText({}), GridText({",", "0,"}),
+                                 GridText({"0,0,0,", "0,0,0,", "0,0,0,"}),       // no walkable cell
+                                 GridText({"1,1,1,", "1,1,1,", "1,1,1,"}),       // no wall ring
+                                 GridText({"0,0,", "0,0,"}), GridText({"x,y,z,"})}) {
+    why.clear();
+    EXPECT_FALSE(MoonieEditorModel::ConvertGridText(bad, why)) << bad;
+    EXPECT_FALSE(why.empty()) << bad;
+  }
+
+  const MoonieEditorModel::BatchResult batch =
+      model_.CreateLevels({GridText({"0,0,0,", "0,1,0,", "0,0,0,"}), "", GridText({"0,0,0,0,", "0,1,1,0,", "0,0,0,0,"})});
+  EXPECT_EQ(batch.written, 2);
+  ASSERT_EQ(batch.refused.size(), 1u);
+  EXPECT_EQ(batch.refused[0].rfind("3_2: ", 0), 0u) << batch.refused[0];
+  EXPECT_EQ(Files(folder_), (std::set<std::string>{"bundle/Moonie/3_1.json", "bundle/Moonie/3_3.json"}));
+  const MoonieParsed third = ParseLevel(Read(LevelFile("3_3")));
+  ASSERT_TRUE(third) << third.error;
+  EXPECT_EQ(third.value->Start(), (MoonieCell{1, 1}));
+}
+
 }  // namespace
 }  // namespace game::moonie
