@@ -1,5 +1,5 @@
 // Moonie played through the real game with the shipped pack: the first level from the
-// launcher menu by the four guided swipes to the finish window, a level finished by
+// launcher menu and the second by the four guided swipes to the finish window, a level finished by
 // hints alone, the reset button, the home button and the back key. Swipes are pointer
 // paths across the board.
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ class MooniePlayTest : public ::testing::Test {
   e2e::GameSession game;
 };
 
-TEST_F(MooniePlayTest, TheFirstLevelFromTheLauncherIsWonByTheFourGuidedSwipes) {
+TEST_F(MooniePlayTest, TheFirstTwoLevelsAreWonByTheFourGuidedSwipes) {
   ASSERT_NO_FATAL_FAILURE(e2e::TapButton(game, e2e::PlayButtonOf(GameName::MOONIE)));
   ASSERT_TRUE(game.StepUntil([] { return Window() && Window()->board(); }, 120));
   game.driver().StepSeconds(0.6f);
@@ -84,6 +84,20 @@ TEST_F(MooniePlayTest, TheFirstLevelFromTheLauncherIsWonByTheFourGuidedSwipes) {
   EXPECT_EQ(w->guideFinger(), nullptr);
   ASSERT_TRUE(FinishOpens());
   EXPECT_TRUE(game::StageModel::inst().GetRecord(GameName::MOONIE, 1, 1).has_value());
+
+  // The second guided stage is won by the same four swipes.
+  WindowManager::CloseAllWindow();
+  game.driver().Step(2);
+  ASSERT_TRUE(Join(GameMode::EASY, 2));
+  w = Window();
+  ASSERT_TRUE(w->needFingerGuide());
+  for (D d : {D::RIGHT, D::UP, D::LEFT, D::DOWN}) {
+    ASSERT_FALSE(w->solved());
+    Swipe(d);
+  }
+  EXPECT_TRUE(w->solved());
+  ASSERT_TRUE(FinishOpens());
+  EXPECT_TRUE(game::StageModel::inst().GetRecord(GameName::MOONIE, 1, 2).has_value());
 }
 
 TEST_F(MooniePlayTest, ALevelIsFinishedByHintsAlone) {
