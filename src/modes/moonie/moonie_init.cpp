@@ -2,6 +2,7 @@
 
 #include "framework/window/win_tool.h"
 #include "lobby/game_kind.h"
+#include "modes/moonie/editor_scene.h"
 #include "modes/moonie/moonie_kind.h"
 #include "modes/moonie/moonie_manager.h"
 #include "modes/moonie/moonie_window.h"
@@ -15,6 +16,7 @@ void RegisterMoonie() {
   WinTool::AddToPackage("Moonie", &MoonieBinder::BindAll,
                         {{WindowId::MOONIE, WindowClass<MooniePlayWindow>(), ViewClass<UIMooniePlayFrame>(), true}});
   RegisterMoonieShowcases();
+  RegisterMoonieEditorScene();
   RegisterKind({.key = "moonie",
                 .package = "Moonie",
                 .games = MoonieGames(),
