@@ -1,7 +1,8 @@
 // The MazeDash level editor's window in its developer scene, booted headless with the
 // shipped package: the panel's items hold what its views bind, and taps on the palettes
 // and the board edit, solve and save a level inside the window's folder only.
-#include "support/window_layer_reset.h"
+#include "support/editor_scene_test.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -40,38 +41,19 @@ std::set<std::string> Files(const fs::path& folder) {
   return out;
 }
 
-class EditorWindowTest : public ::testing::Test {
+class EditorWindowTest : public test_support::EditorSceneTest {
  protected:
-  static void SetUpTestSuite() {
-    gfx::RegisterImageLoaders();
-    audio::AudioSystem::Instance().Init(true);
-  }
+  void RegisterEditor() override { RegisterMazeDashEditorScene(); }
   void SetUp() override {
-    test_support::ResetWindowLayer();
-    gui::PackageChecker::ClearDeclarations();
-    std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    folder_ = fs::temp_directory_path() / ("pc-mdeditor-window-" + std::to_string(rng()));
-    fs::create_directories(folder_);
+    folder_ = FreshFolder("mdeditor-window");
     MazeDashEditorManager::SetFolder(folder_);
-    driver_ = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver_, nullptr);
-    ClearShowcases();
-    RegisterMazeDashEditorScene();
-    const EditorScene* editor = FindEditorScene("mazedash");
-    ASSERT_NE(editor, nullptr);
-    driver_->app().world().RegisterScene({editor->scene, editor->build, {}});
-    gui::Stage::Install(driver_->app());
-    ASSERT_TRUE(driver_->Boot(kMazeDashEditorScene));
+    ASSERT_NO_FATAL_FAILURE(BootEditor("mazedash"));
     for (int i = 0; i < 30 && !(Editor() && Editor()->view()); ++i) driver_->Step();
     ASSERT_NE(Editor(), nullptr);
     ASSERT_NE(Editor()->view(), nullptr);
   }
   void TearDown() override {
-    driver_->app().Shutdown();
-    gui::Stage::Uninstall();
-    driver_.reset();
-    test_support::ResetWindowLayer();
-    gui::PackageChecker::ClearDeclarations();
+    test_support::EditorSceneTest::TearDown();
     MazeDashEditorManager::SetFolder({});
     std::error_code ec;
     fs::remove_all(folder_, ec);
@@ -81,8 +63,7 @@ class EditorWindowTest : public ::testing::Test {
   }
   static UIMazeDashEditorFrame* Panel() { return Editor()->view(); }
   void Tap(gui::GObject* obj) {
-    ASSERT_NE(obj, nullptr);
-    driver_->Tap(obj->LocalToRoot({obj->width() / 2, obj->height() / 2}));
+    ASSERT_NO_FATAL_FAILURE(TapAt(obj));
     driver_->Step();
   }
   void TapEntry(gui::GList* list, int index) {
@@ -106,7 +87,6 @@ class EditorWindowTest : public ::testing::Test {
     return static_cast<int>(std::find(ids.begin(), ids.end(), *id) - ids.begin());
   }
 
-  std::unique_ptr<platform::HeadlessDriver> driver_;
   fs::path folder_;
 };
 

@@ -1,6 +1,7 @@
 // The level editor's scene booted headless with its package: the panel's controls, the
 // map's cell views and colours, the solver run a frame after its message, and the log.
-#include "support/window_layer_reset.h"
+#include "support/editor_scene_test.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -38,55 +39,27 @@ namespace {
 namespace fs = std::filesystem;
 using T = MoonieEditorText;
 
-fs::path FreshFolder() {
-  std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  fs::path p = fs::temp_directory_path() / ("pc-moonie-editor-window-" + std::to_string(rng()));
-  fs::create_directories(p);
-  return p;
-}
-
-class MoonieEditorWindowTest : public ::testing::Test {
+class MoonieEditorWindowTest : public test_support::EditorSceneTest {
  protected:
-  static void SetUpTestSuite() {
-    gfx::RegisterImageLoaders();
-    audio::AudioSystem::Instance().Init(true);
-  }
+  void RegisterEditor() override { RegisterMoonieEditorScene(); }
   void SetUp() override {
-    test_support::ResetWindowLayer();
-    gui::PackageChecker::ClearDeclarations();
-    driver_ = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver_, nullptr);
-    ClearShowcases();
-    RegisterMoonieEditorScene();
-    const EditorScene* editor = FindEditorScene("moonie");
-    ASSERT_NE(editor, nullptr);
-    driver_->app().world().RegisterScene({editor->scene, editor->build, {}});
-    gui::Stage::Install(driver_->app());
-    ASSERT_TRUE(driver_->Boot(kMoonieEditorScene));
+    ASSERT_NO_FATAL_FAILURE(BootEditor("moonie"));
     driver_->Step(2);
     editor_ = CreateMoonieLevel::Current();
     ASSERT_NE(editor_, nullptr);
     frame_ = editor_->frame();
     ASSERT_NE(frame_, nullptr);
-    folder_ = FreshFolder();
+    folder_ = FreshFolder("moonie-editor-window");
     editor_->SetFolder(folder_);
   }
   void TearDown() override {
     editor_ = nullptr;
     frame_ = nullptr;
-    driver_->app().Shutdown();
-    gui::Stage::Uninstall();
-    driver_.reset();
-    test_support::ResetWindowLayer();
-    gui::PackageChecker::ClearDeclarations();
-    ClearShowcases();
+    test_support::EditorSceneTest::TearDown();
     std::error_code ec;
     fs::remove_all(folder_, ec);
   }
-  void Tap(gui::GObject* obj) {
-    ASSERT_NE(obj, nullptr);
-    driver_->Tap(obj->LocalToRoot({obj->width() / 2, obj->height() / 2}));
-  }
+  void Tap(gui::GObject* obj) { TapAt(obj); }
   void NewMap(const char* w, const char* h) {
     frame_->Field_X->SetText(w);
     frame_->Field_Y->SetText(h);
@@ -98,7 +71,6 @@ class MoonieEditorWindowTest : public ::testing::Test {
   }
   std::string Log() const { return frame_->TextLog->text(); }
 
-  std::unique_ptr<platform::HeadlessDriver> driver_;
   CreateMoonieLevel* editor_ = nullptr;
   UIMoonieEditorFrame* frame_ = nullptr;
   fs::path folder_;

@@ -1,5 +1,6 @@
 // The level editor: the panel's controls over its folder of level files, and the
 // editor scene booted headless with the shipped package.
+#include "support/editor_scene_test.h"
 #include "support/window_layer_reset.h"
 #include <gtest/gtest.h>
 
@@ -293,24 +294,11 @@ TEST(EditorDisplayTextTest, EveryModelTextReadsInEnglish) {
 
 // ---- the scene
 
-class EditorSceneTest : public ::testing::Test {
+class EditorSceneTest : public test_support::EditorSceneTest {
  protected:
-  static void SetUpTestSuite() {
-    gfx::RegisterImageLoaders();
-    audio::AudioSystem::Instance().Init(true);
-  }
+  void RegisterEditor() override { RegisterPlumberEditorScene(); }
   void SetUp() override {
-    test_support::ResetWindowLayer();
-    gui::PackageChecker::ClearDeclarations();
-    driver_ = platform::HeadlessDriver::Create();
-    ASSERT_NE(driver_, nullptr);
-    ClearShowcases();
-    RegisterPlumberEditorScene();
-    const EditorScene* editor = FindEditorScene("plumber");
-    ASSERT_NE(editor, nullptr);
-    driver_->app().world().RegisterScene({editor->scene, editor->build, {}});
-    gui::Stage::Install(driver_->app());
-    ASSERT_TRUE(driver_->Boot(kPlumberEditorScene));
+    ASSERT_NO_FATAL_FAILURE(BootEditor("plumber"));
     driver_->Step(2);
     auto inits = platform::GameObject::FindObjectsOfType<PlmberEidtorInit>();
     ASSERT_EQ(inits.size(), 1u);
@@ -321,22 +309,14 @@ class EditorSceneTest : public ::testing::Test {
   }
   void TearDown() override {
     frame_ = nullptr;
-    driver_->app().Shutdown();
-    gui::Stage::Uninstall();
-    driver_.reset();
-    test_support::ResetWindowLayer();
-    gui::PackageChecker::ClearDeclarations();
+    test_support::EditorSceneTest::TearDown();
     std::error_code ec;
     fs::remove_all(folder_, ec);
   }
-  void Tap(gui::GObject* obj) {
-    ASSERT_NE(obj, nullptr);
-    driver_->Tap(obj->LocalToRoot({obj->width() / 2, obj->height() / 2}));
-  }
+  void Tap(gui::GObject* obj) { TapAt(obj); }
   void TapControl(EditorControl c) { Tap(frame_->Control(c)); }
   UIPipeNodeEditor* Cell(int index) { return frame_->comMap->NodeAt(index); }
 
-  std::unique_ptr<platform::HeadlessDriver> driver_;
   UIPlumberEditorFrame* frame_ = nullptr;
   fs::path folder_;
 };

@@ -300,31 +300,6 @@ void UIEscapePlayFrame::ConstructFromXML(const pugi::xml_node& xml) {
   Bindings().Bind(*this);
 }
 
-const ViewBindings<UIEscapeButtons>& UIEscapeButtons::Bindings() {
-  using V = UIEscapeButtons;
-  static const auto b = ViewBindings<V>()
-                            .ExpectController("ctrlTheme", game::detail::ThemePages())
-                            .Child(&V::btnReset, "btnReset")
-                            .Child(&V::btnHome, "btnHome")
-                            .Child(&V::comAdTips, "comAdTips")
-                            .Child(&V::comPlay, "comPlay");
-  return b;
-}
-
-void UIEscapeButtons::ConstructFromXML(const pugi::xml_node& xml) {
-  gui::GComponent::ConstructFromXML(xml);
-  Bindings().Bind(*this);
-  playkit::BottomBar::Lift({btnReset, btnHome, comAdTips, comPlay});
-  dock_.Follow({comPlay});
-  // Themed once the controls sit at their places, as the list above only declares it.
-  BindTheme();
-}
-
-void UIEscapeButtons::HandleDispose() {
-  dock_.Stop();
-  ThemedView<gui::GComponent>::HandleDispose();
-}
-
 const ViewBindings<UIEscapeGuideArrow>& UIEscapeGuideArrow::Bindings() {
   using V = UIEscapeGuideArrow;
   static const auto b = ViewBindings<V>()

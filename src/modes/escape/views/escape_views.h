@@ -8,6 +8,7 @@
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
 #include "platform/tween/tween.h"
+#include "playkit/bottom_area.h"
 #include "playkit/bottom_bar.h"
 #include "ui/Common/common_views.h"
 #include "ui/Common/view_binding.h"
@@ -199,25 +200,9 @@ class UIEscapePlayFrame : public ThemedView<gui::GComponent> {
 };
 
 // The bar under the board, lifted by the screen offset.
-class UIEscapeButtons : public ThemedView<gui::GComponent> {
+class UIEscapeButtons : public playkit::BottomArea<UIEscapeButtons> {
  public:
   static constexpr const char* URL = "ui://Escape/EscapeButtons";
-  static std::shared_ptr<UIEscapeButtons> CreateInstance() {
-    return gui::UIPackage::CreateObjectFromURL<UIEscapeButtons>(URL);
-  }
-  static const ViewBindings<UIEscapeButtons>& Bindings();
-  void ConstructFromXML(const pugi::xml_node& xml) override;
-
-  gui::GButton* btnReset = nullptr;
-  gui::GButton* btnHome = nullptr;
-  UIAdGameTipsCom* comAdTips = nullptr;
-  gui::GComponent* comPlay = nullptr;
-
- protected:
-  void HandleDispose() override;
-
- private:
-  playkit::BottomBar dock_;
 };
 
 // The guide arrow, or the finger in the tutorial.

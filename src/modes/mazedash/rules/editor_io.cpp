@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/files.h"
+
 namespace game::mazedash {
 
 namespace fs = std::filesystem;
@@ -54,32 +56,12 @@ TextRead ReadText(const fs::path& file) {
   return out;
 }
 
-// Written beside the file first and moved over it, so a failed write never leaves half
-// a level behind.
+// Makes the folder first; the write itself never leaves half a level behind.
 std::string WriteText(const fs::path& file, const std::string& text) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   if (ec) return file.parent_path().string() + " cannot be made: " + ec.message();
-  fs::path temp = file;
-  temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return file.string() + " cannot be opened for writing";
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return file.string() + " could not be written";
-    }
-  }
-  fs::rename(temp, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return file.string() + " could not be replaced: " + ec.message();
-  }
-  return "";
+  return platform::ReplaceFileText(file, text);
 }
 
 }  // namespace

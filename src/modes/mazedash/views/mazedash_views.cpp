@@ -122,30 +122,6 @@ void UIMazeDashGameContentFrame::ConstructFromXML(const pugi::xml_node& xml) {
   Bindings().Bind(*this);
 }
 
-const ViewBindings<UIBottomAreaFrame>& UIBottomAreaFrame::Bindings() {
-  static const auto b = ViewBindings<UIBottomAreaFrame>()
-                            .ExpectController("ctrlTheme", game::detail::ThemePages())
-                            .Child(&UIBottomAreaFrame::btnReset, "btnReset")
-                            .Child(&UIBottomAreaFrame::btnHome, "btnHome")
-                            .Child(&UIBottomAreaFrame::comAdTips, "comAdTips")
-                            .Child(&UIBottomAreaFrame::comPlay, "comPlay");
-  return b;
-}
-
-void UIBottomAreaFrame::ConstructFromXML(const pugi::xml_node& xml) {
-  gui::GComponent::ConstructFromXML(xml);
-  Bindings().Bind(*this);
-  playkit::BottomBar::Lift({btnReset, btnHome, comAdTips, comPlay});
-  dock_.Follow({comPlay});
-  // Themed once the controls sit at their places, as the list above only declares it.
-  BindTheme();
-}
-
-void UIBottomAreaFrame::HandleDispose() {
-  dock_.Stop();
-  ThemedView<gui::GComponent>::HandleDispose();
-}
-
 const ViewBindings<UIMazeDashFrame>& UIMazeDashFrame::Bindings() {
   using V = UIMazeDashFrame;
   static const auto b = ViewBindings<V>()

@@ -5,6 +5,7 @@
 
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
+#include "playkit/bottom_area.h"
 #include "playkit/bottom_bar.h"
 #include "ui/Common/common_views.h"
 #include "ui/Common/view_binding.h"
@@ -124,25 +125,9 @@ class UIMazeDashGameContentFrame : public gui::GComponent {
 };
 
 // The bar under the board: reset, hint and home, lifted by the screen offset.
-class UIBottomAreaFrame : public ThemedView<gui::GComponent> {
+class UIBottomAreaFrame : public playkit::BottomArea<UIBottomAreaFrame> {
  public:
   static constexpr const char* URL = "ui://MazeDash/BottomAreaFrame";
-  static std::shared_ptr<UIBottomAreaFrame> CreateInstance() {
-    return gui::UIPackage::CreateObjectFromURL<UIBottomAreaFrame>(URL);
-  }
-  static const ViewBindings<UIBottomAreaFrame>& Bindings();
-  void ConstructFromXML(const pugi::xml_node& xml) override;
-
-  gui::GButton* btnReset = nullptr;
-  gui::GButton* btnHome = nullptr;
-  UIAdGameTipsCom* comAdTips = nullptr;
-  gui::GComponent* comPlay = nullptr;
-
- protected:
-  void HandleDispose() override;
-
- private:
-  playkit::BottomBar dock_;
 };
 
 // The content of the MazeDash window.

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/files.h"
+
 namespace game::moonie {
 
 namespace fs = std::filesystem;
@@ -56,26 +58,7 @@ std::string MoonieEditorFiles::WriteLevel(const fs::path& folder, std::string_vi
   if (fs::is_symlink(status)) return file.string() + " is a link: it is not replaced";
   if (fs::exists(status) && !fs::is_regular_file(status)) return file.string() + " is not a file";
 
-  fs::path temp = file;
-  temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return file.string() + " cannot be opened for writing";
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return file.string() + " could not be written";
-    }
-  }
-  fs::rename(temp, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return file.string() + " could not be replaced: " + ec.message();
-  }
-  return "";
+  return platform::ReplaceFileText(file, text);
 }
 
 MoonieEditorFiles::Read MoonieEditorFiles::ReadLevel(const fs::path& folder, std::string_view name) {

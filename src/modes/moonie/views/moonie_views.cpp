@@ -51,31 +51,6 @@ void UIEscapeSolving::ConstructFromXML(const pugi::xml_node& xml) {
   Bindings().Bind(*this);
 }
 
-const ViewBindings<UIBottomAreaFrame>& UIBottomAreaFrame::Bindings() {
-  using V = UIBottomAreaFrame;
-  static const auto b = ViewBindings<V>()
-                            .ExpectController("ctrlTheme", game::detail::ThemePages())
-                            .Child(&V::btnReset, "btnReset")
-                            .Child(&V::btnHome, "btnHome")
-                            .Child(&V::comPlay, "comPlay")
-                            .Child(&V::comAdTips, "comAdTips");
-  return b;
-}
-
-void UIBottomAreaFrame::ConstructFromXML(const pugi::xml_node& xml) {
-  gui::GComponent::ConstructFromXML(xml);
-  Bindings().Bind(*this);
-  playkit::BottomBar::Lift({btnReset, btnHome, comPlay, comAdTips});
-  dock_.Follow({comPlay});
-  // Themed once the controls sit at their places, as the list above only declares it.
-  BindTheme();
-}
-
-void UIBottomAreaFrame::HandleDispose() {
-  dock_.Stop();
-  ThemedView<gui::GComponent>::HandleDispose();
-}
-
 const ViewBindings<UIMooniePlayFrame>& UIMooniePlayFrame::Bindings() {
   using V = UIMooniePlayFrame;
   static const auto b = ViewBindings<V>()

@@ -3,6 +3,7 @@
 
 #include "platform/gui/gcomponent.h"
 #include "platform/gui/package.h"
+#include "playkit/bottom_area.h"
 #include "playkit/bottom_bar.h"
 #include "ui/Common/common_views.h"
 #include "ui/Common/view_binding.h"
@@ -73,25 +74,9 @@ class UIEscapeSolving : public gui::GComponent {
 };
 
 // The bar under the board: reset, hint and home, lifted by the screen offset.
-class UIBottomAreaFrame : public ThemedView<gui::GComponent> {
+class UIBottomAreaFrame : public playkit::BottomArea<UIBottomAreaFrame> {
  public:
   static constexpr const char* URL = "ui://Moonie/BottomAreaFrame";
-  static std::shared_ptr<UIBottomAreaFrame> CreateInstance() {
-    return gui::UIPackage::CreateObjectFromURL<UIBottomAreaFrame>(URL);
-  }
-  static const ViewBindings<UIBottomAreaFrame>& Bindings();
-  void ConstructFromXML(const pugi::xml_node& xml) override;
-
-  gui::GButton* btnReset = nullptr;
-  gui::GButton* btnHome = nullptr;
-  gui::GComponent* comPlay = nullptr;
-  UIAdGameTipsCom* comAdTips = nullptr;
-
- protected:
-  void HandleDispose() override;
-
- private:
-  playkit::BottomBar dock_;
 };
 
 // The content of the Moonie window.

@@ -13,6 +13,7 @@
 #include "modes/colorfill/rules/colorfill_play.h"
 #include "platform/core/json.h"
 #include "platform/core/resources.h"
+#include "support/catalogue_stages.h"
 
 namespace game::colorfill {
 namespace {
@@ -27,20 +28,6 @@ struct Pack {
 };
 constexpr Pack kPacks[] = {{kColorFill, "ColorFill", 6}, {kFillOneLine, "FillOneLine", 5}};
 
-// Stage counts of the catalogue's tiers of a game, by tier number.
-std::map<int, int> CatalogueStages(int gameName) {
-  std::map<int, int> out;
-  auto cfg = platform::Resources::Instance().Load<platform::TextAsset>("cfg/GameCfg");
-  if (!cfg) return out;
-  const platform::Json root = platform::Json::parse(cfg->text, nullptr, false);
-  if (!root.is_object() || !root.contains("arrGameBrief")) return out;
-  for (const platform::Json& game : root["arrGameBrief"]) {
-    if (game.value("name", -1) != gameName) continue;
-    for (const platform::Json& info : game["arrInfos"]) out[info.value("mode", -1)] = info.value("stageNum", 0);
-  }
-  return out;
-}
-
 struct Shipped {
   int game, classId, stage;
   LevelData level;
@@ -54,7 +41,7 @@ class LevelPackTest : public ::testing::Test {
     levels_ = new std::vector<Shipped>;
     missing_ = new std::vector<std::string>;
     for (const Pack& pack : kPacks)
-      for (const auto& [tier, count] : CatalogueStages(pack.game))
+      for (const auto& [tier, count] : test_support::CatalogueStages(pack.game))
         for (int stage = 1; stage <= count; ++stage) {
           auto level = ColorFillLoadTool::inst().LoadLevelData(tier + 1, stage, pack.game);
           if (level)
@@ -93,7 +80,7 @@ std::vector<std::string>* LevelPackTest::missing_ = nullptr;
 
 TEST_F(LevelPackTest, TheCatalogueListsEveryTierAndEveryListedStageLoads) {
   for (const Pack& pack : kPacks) {
-    const auto stages = CatalogueStages(pack.game);
+    const auto stages = test_support::CatalogueStages(pack.game);
     ASSERT_EQ(static_cast<int>(stages.size()), pack.tiers) << pack.name;
     for (const auto& [tier, count] : stages) {
       EXPECT_GE(count, 30) << pack.name << " tier " << tier;

@@ -17,6 +17,7 @@
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "support/catalogue_stages.h"
 
 namespace game::escape {
 namespace {
@@ -24,20 +25,6 @@ namespace {
 constexpr int kEscapeGame = 14;
 constexpr int kTiers = 5;
 constexpr int kStages = 30;  // per tier
-
-// Stage counts of the catalogue's Escape tiers, by tier number.
-std::map<int, int> CatalogueStages() {
-  std::map<int, int> out;
-  auto cfg = platform::Resources::Instance().Load<platform::TextAsset>("cfg/GameCfg");
-  if (!cfg) return out;
-  const platform::Json root = platform::Json::parse(cfg->text, nullptr, false);
-  if (!root.is_object() || !root.contains("arrGameBrief")) return out;
-  for (const platform::Json& game : root["arrGameBrief"]) {
-    if (game.value("name", -1) != kEscapeGame) continue;
-    for (const platform::Json& info : game["arrInfos"]) out[info.value("mode", -1)] = info.value("stageNum", 0);
-  }
-  return out;
-}
 
 // A plain breadth-first search straight on the cells, apart from the rules' tools: the
 // shortest answer's length in one-cell moves and how many move sequences have that
@@ -126,7 +113,7 @@ class LevelPackTest : public ::testing::Test {
     levels_ = new std::vector<Shipped>;
     refused_ = new std::vector<std::string>;
     platform::LogCapture log;
-    for (const auto& [tier, count] : CatalogueStages())
+    for (const auto& [tier, count] : test_support::CatalogueStages(kEscapeGame))
       for (int stage = 1; stage <= count; ++stage) {
         if (auto map = EscapeIO::LoadLevel(tier + 1, stage))
           levels_->push_back({tier + 1, stage, *map});
@@ -153,7 +140,7 @@ std::vector<Shipped>* LevelPackTest::levels_ = nullptr;
 std::vector<std::string>* LevelPackTest::refused_ = nullptr;
 
 TEST_F(LevelPackTest, EveryListedStageLoadsAndNothingElseShips) {
-  const auto stages = CatalogueStages();
+  const auto stages = test_support::CatalogueStages(kEscapeGame);
   ASSERT_EQ(static_cast<int>(stages.size()), kTiers);
   auto& resources = platform::Resources::Instance();
   for (const auto& [tier, count] : stages) {

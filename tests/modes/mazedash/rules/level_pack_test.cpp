@@ -12,26 +12,13 @@
 #include "modes/mazedash/rules/mazedash_model.h"
 #include "platform/core/json.h"
 #include "platform/core/resources.h"
+#include "support/catalogue_stages.h"
 
 namespace game::mazedash {
 namespace {
 
 constexpr int kMazeDashGame = 4;
 constexpr int kTiers = 5;
-
-// Stage counts of the catalogue's MazeDash tiers, by tier number.
-std::map<int, int> CatalogueStages() {
-  std::map<int, int> out;
-  auto cfg = platform::Resources::Instance().Load<platform::TextAsset>("cfg/GameCfg");
-  if (!cfg) return out;
-  const platform::Json root = platform::Json::parse(cfg->text, nullptr, false);
-  if (!root.is_object() || !root.contains("arrGameBrief")) return out;
-  for (const platform::Json& game : root["arrGameBrief"]) {
-    if (game.value("name", -1) != kMazeDashGame) continue;
-    for (const platform::Json& info : game["arrInfos"]) out[info.value("mode", -1)] = info.value("stageNum", 0);
-  }
-  return out;
-}
 
 struct Shipped {
   int mode, stage;
@@ -47,7 +34,7 @@ class LevelPackTest : public ::testing::Test {
     levels_ = new std::vector<Shipped>;
     missing_ = new std::vector<std::string>;
     if (!*config_) return;
-    for (const auto& [tier, count] : CatalogueStages())
+    for (const auto& [tier, count] : test_support::CatalogueStages(kMazeDashGame))
       for (int stage = 1; stage <= count; ++stage) {
         auto level = MazeDashIOTool::LoadLevelData(tier + 1, stage, &**config_);
         if (level)
@@ -87,7 +74,7 @@ TEST_F(LevelPackTest, TheConfigurationIsTheGeneratorsAndEveryListedStageLoads) {
   EXPECT_EQ(config(), MakeStandardConfigData());
   EXPECT_EQ(ValidateConfig(config()), "");
 
-  const auto stages = CatalogueStages();
+  const auto stages = test_support::CatalogueStages(kMazeDashGame);
   ASSERT_EQ(static_cast<int>(stages.size()), kTiers);
   auto& resources = platform::Resources::Instance();
   for (const auto& [tier, count] : stages) {

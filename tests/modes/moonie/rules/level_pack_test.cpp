@@ -14,26 +14,13 @@
 #include "modes/moonie/rules/moonie_solver.h"
 #include "platform/core/json.h"
 #include "platform/core/resources.h"
+#include "support/catalogue_stages.h"
 
 namespace game::moonie {
 namespace {
 
 constexpr int kMoonieGame = 18;
 constexpr int kTiers = 5;
-
-// Stage counts of the catalogue's Moonie tiers, by mode (0 is EASY).
-std::map<int, int> CatalogueStages() {
-  std::map<int, int> out;
-  auto cfg = platform::Resources::Instance().Load<platform::TextAsset>("cfg/GameCfg");
-  if (!cfg) return out;
-  const platform::Json root = platform::Json::parse(cfg->text, nullptr, false);
-  if (!root.is_object() || !root.contains("arrGameBrief")) return out;
-  for (const platform::Json& game : root["arrGameBrief"]) {
-    if (game.value("name", -1) != kMoonieGame) continue;
-    for (const platform::Json& info : game["arrInfos"]) out[info.value("mode", -1)] = info.value("stageNum", 0);
-  }
-  return out;
-}
 
 struct Shipped {
   int mode, stage;  // mode 0 is EASY
@@ -49,7 +36,7 @@ class MoonieLevelPackTest : public ::testing::Test {
     levels_ = new std::vector<Shipped>;
     missing_ = new std::vector<std::string>;
     auto& resources = platform::Resources::Instance();
-    for (const auto& [mode, count] : CatalogueStages())
+    for (const auto& [mode, count] : test_support::CatalogueStages(kMoonieGame))
       for (int stage = 1; stage <= count; ++stage) {
         std::optional<MoonieLevelData> level = LoadLevel(mode, stage);
         auto text = resources.Load<platform::TextAsset>(LevelPath(mode, stage));
@@ -97,7 +84,7 @@ std::vector<StoredSlide> RunsOf(const std::vector<MoonieCell>& path) {
 }
 
 TEST_F(MoonieLevelPackTest, EveryListedStageLoadsInTheFilesOwnFormat) {
-  const auto stages = CatalogueStages();
+  const auto stages = test_support::CatalogueStages(kMoonieGame);
   ASSERT_EQ(static_cast<int>(stages.size()), kTiers);
   auto& resources = platform::Resources::Instance();
   for (const auto& [mode, count] : stages) {

@@ -11,30 +11,17 @@
 #include "modes/plumber/rules/plumber_model.h"
 #include "platform/core/json.h"
 #include "platform/core/resources.h"
+#include "support/catalogue_stages.h"
 
 namespace game::plumber {
 namespace {
 
 constexpr int kPlumberGame = 3;
 
-// Stage counts of the catalogue's Plumber tiers, by tier number.
-std::map<int, int> CatalogueStages() {
-  std::map<int, int> out;
-  auto cfg = platform::Resources::Instance().Load<platform::TextAsset>("cfg/GameCfg");
-  if (!cfg) return out;
-  const platform::Json root = platform::Json::parse(cfg->text, nullptr, false);
-  if (!root.is_object() || !root.contains("arrGameBrief")) return out;
-  for (const platform::Json& game : root["arrGameBrief"]) {
-    if (game.value("name", -1) != kPlumberGame) continue;
-    for (const platform::Json& info : game["arrInfos"]) out[info.value("mode", -1)] = info.value("stageNum", 0);
-  }
-  return out;
-}
-
 class LevelPackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    stages_ = CatalogueStages();
+    stages_ = test_support::CatalogueStages(kPlumberGame);
     ASSERT_FALSE(stages_.empty()) << "the catalogue lists no Plumber tiers";
   }
   std::map<int, int> stages_;
