@@ -27,7 +27,7 @@ class Rng {
   uint64_t state_;
 };
 
-struct ClimbSpec {
+struct ClimbSettings {
   int width = 6, height = 6;
   int redRow = 2;
   int minBlocks = 3, maxBlocks = 12;  // blocks besides the red one
@@ -48,6 +48,6 @@ struct Candidate {
 GenBoard Strip(const GenBoard& board, int length);
 
 // One climb from a fresh random board; `offer` sees each new depth's candidate.
-void Climb(const ClimbSpec& spec, Rng& rng, const std::function<void(const Candidate&)>& offer);
+void Climb(const ClimbSettings& shape, Rng& rng, const std::function<void(const Candidate&)>& offer);
 
 }  // namespace escape_gen

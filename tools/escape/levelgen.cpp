@@ -149,8 +149,8 @@ std::vector<Candidate> Pool() {
     workers.emplace_back([w, &found] {
       for (int climb = w; climb < kClimbs; climb += kWorkers) {
         Rng rng(kSeed + static_cast<uint64_t>(climb) * 7919);
-        ClimbSpec spec;
-        Climb(spec, rng, [&](const Candidate& c) {
+        ClimbSettings shape;
+        Climb(shape, rng, [&](const Candidate& c) {
           found[climb].push_back(c);
           found[climb].back().climb = climb;
         });

@@ -26,21 +26,21 @@ constexpr int kUndecided = 0;
 
 }  // namespace
 
-std::optional<Board> Carve(const CarveSpec& spec, Rng& rng) {
+std::optional<Board> Carve(const CarveSettings& shape, Rng& rng) {
   Board b;
-  b.width = spec.cols + 2;
-  b.height = spec.rows + 2;
+  b.width = shape.cols + 2;
+  b.height = shape.rows + 2;
   b.cells.assign(static_cast<size_t>(b.width * b.height), kUndecided);
   for (int y = 0; y < b.height; ++y)
     for (int x = 0; x < b.width; ++x)
       if (x == 0 || y == 0 || x == b.width - 1 || y == b.height - 1) b.cells[y * b.width + x] = kWall;
-  int x = 1 + rng.Below(spec.cols), y = 1 + rng.Below(spec.rows);
+  int x = 1 + rng.Below(shape.cols), y = 1 + rng.Below(shape.rows);
   b.cells[y * b.width + x] = kStart;
-  const int inside = spec.cols * spec.rows;
-  const int fillMax = static_cast<int>(spec.fillMax * inside);
+  const int inside = shape.cols * shape.rows;
+  const int fillMax = static_cast<int>(shape.fillMax * inside);
   int open = 1;
 
-  for (int slide = 0; slide < spec.maxSlides && open < fillMax; ++slide) {
+  for (int slide = 0; slide < shape.maxSlides && open < fillMax; ++slide) {
     // Directions in random order; the first one whose slide opens a new cell is taken.
     int dirs[4] = {0, 1, 2, 3};
     for (int i = 3; i > 0; --i) std::swap(dirs[i], dirs[rng.Below(i + 1)]);
@@ -54,7 +54,7 @@ std::optional<Board> Carve(const CarveSpec& spec, Rng& rng) {
         int& next = cells[ny * b.width + nx];
         if (next == kWall) break;
         if (next == kUndecided) {
-          if (opened > 0 && rng.Chance(spec.stopChance)) {
+          if (opened > 0 && rng.Chance(shape.stopChance)) {
             next = kWall;
             break;
           }
@@ -75,7 +75,7 @@ std::optional<Board> Carve(const CarveSpec& spec, Rng& rng) {
     }
     if (!moved) break;
   }
-  if (open < static_cast<int>(spec.fillMin * inside)) return std::nullopt;
+  if (open < static_cast<int>(shape.fillMin * inside)) return std::nullopt;
   for (int& c : b.cells)
     if (c == kUndecided) c = kWall;
   // The board fills its frame: no row or column inside the ring is all wall.

@@ -47,7 +47,7 @@ struct Board {
 };
 
 // What one stage asks of the carver: the inside, and how much of it to open.
-struct CarveSpec {
+struct CarveSettings {
   int cols = 5, rows = 5;   // the inside, without the ring
   double fillMin = 0.45;    // share of the inside to open, at least
   double fillMax = 0.70;    // carving stops once this much is open
@@ -57,7 +57,7 @@ struct CarveSpec {
 
 // A board of the asked size, or nothing when the random slides opened too little or left
 // a whole row or column of the inside closed.
-std::optional<Board> Carve(const CarveSpec& spec, Rng& rng);
+std::optional<Board> Carve(const CarveSettings& shape, Rng& rng);
 
 // A board from a picture, one string per row: '#' wall, '.' walkable, 'S' start.
 Board FromRows(const std::vector<std::string>& rows);

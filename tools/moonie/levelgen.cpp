@@ -161,21 +161,21 @@ int main(int argc, char** argv) {
         kept = best ? 1 : 0;
       } else {
         Rng rng(kSeed + static_cast<uint64_t>(mode) * 1000 + static_cast<uint64_t>(stage));
-        CarveSpec spec;
-        spec.cols = LerpInt(tier.colsFirst, tier.colsLast, stage);
-        spec.rows = LerpInt(tier.rowsFirst, tier.rowsLast, stage);
-        spec.maxSlides = LerpInt(tier.slidesFirst, tier.slidesLast, stage);
-        spec.fillMin = kFillMin;
+        CarveSettings shape;
+        shape.cols = LerpInt(tier.colsFirst, tier.colsLast, stage);
+        shape.rows = LerpInt(tier.rowsFirst, tier.rowsLast, stage);
+        shape.maxSlides = LerpInt(tier.slidesFirst, tier.slidesLast, stage);
+        shape.fillMin = kFillMin;
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
           // Short and long runs between the walls, half and half.
-          spec.stopChance = rng.Chance(0.5) ? 0.2 : 0.5;
-          std::optional<Board> b = Carve(spec, rng);
+          shape.stopChance = rng.Chance(0.5) ? 0.2 : 0.5;
+          std::optional<Board> b = Carve(shape, rng);
           if (!b || shapes.contains(Shape(*b))) continue;
           const Analysis a = Analyse(*b, kBudget);
           // A dead end on the way makes the player plan.
           if (!a.withinBudget || !a.solvable || a.traps < 1) continue;
           ++kept;
-          const double fill = static_cast<double>(b->Walkables()) / (spec.cols * spec.rows);
+          const double fill = static_cast<double>(b->Walkables()) / (shape.cols * shape.rows);
           const double score = a.strandChance + 0.5 * a.traps + 0.1 * a.fewestSlides + 2 * fill;
           if (!best || score > best->score) best = Candidate{*b, a, score};
         }
