@@ -382,7 +382,8 @@ void EscapeWindow::LeaveSolving() {
 void EscapeWindow::OnSolveComplete(EscapeSolver& solver) {
   LeaveSolving();
   if (!solver.canEscape()) {
-    // The payment stays waiting: it is made only if the red block gets out after all.
+    // Nothing is charged for an answer of "no solution", then or at a later escape.
+    _successCallee = nullptr;
     Game::ShowConfirmWindow(GameText::ESCAPE_1(), nullptr);
     solver.Dispose();
     return;

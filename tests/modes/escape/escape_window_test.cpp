@@ -311,7 +311,7 @@ TEST_F(EscapeWindowTest, ATipSearchesWhileTheCoverShowsThenGuidesOneStepAtATimeA
   EXPECT_EQ(game::GamePlayMonitor::tipCount(), 1);
 }
 
-TEST_F(EscapeWindowTest, ABoardWithNoWayOutSaysSoAndKeepsThePaymentWaiting) {
+TEST_F(EscapeWindowTest, ABoardWithNoWayOutSaysSoAndChargesNothing) {
   game::CharModel::inst().AddGold(500);
   const int gold = game::CharModel::inst().gold;
   EscapeWindow* w = Play(NoWayOut());
@@ -325,7 +325,7 @@ TEST_F(EscapeWindowTest, ABoardWithNoWayOutSaysSoAndKeepsThePaymentWaiting) {
   ASSERT_TRUE(confirm && confirm->txtContent);
   EXPECT_NE(confirm->txtContent->text().find("no solution"), std::string::npos) << confirm->txtContent->text();
   EXPECT_TRUE(w->solveSteps().empty());
-  EXPECT_TRUE(w->hasWaitingPayment());
+  EXPECT_FALSE(w->hasWaitingPayment()) << "the payment is dropped, not kept for a later escape";
   EXPECT_EQ(game::GamePlayMonitor::tipCount(), 0);
   EXPECT_EQ(game::CharModel::inst().gold, gold);
   EXPECT_TRUE(w->frame()->touchable()) << "free play goes on";

@@ -66,7 +66,7 @@ void EscapeSolver::TrySolve(Callback onSolveComplete) {
   _phase = Phase::Searching;
   {
     std::lock_guard lk(_lock);
-    _dicMapKey.insert(EscapeTool::GetMapKey(_startCells));
+    _dicMapKey.insert(Key(_startCells));
   }
   std::vector<Node> frontier;
   frontier.push_back({"", _startCells});
@@ -82,6 +82,14 @@ std::vector<int> EscapeSolver::ChunkSizes(int n, int workers) {
   if (s < 1) s = 1;
   for (int left = n; left > 0; left -= s) sizes.push_back(left < s ? left : s);
   return sizes;
+}
+
+std::string EscapeSolver::Key(const std::vector<int>& cells) const {
+  // Equal exactly when the boards are equal, as the model's decimal key, but a byte or
+  // two a cell: the merge hashes and stores one per board reached.
+  std::string key(cells.size() * (_escaperCnt < 255 ? 1 : 2), '\0');
+  for (size_t i = 0; i < cells.size(); ++i) SetKeyCell(key, static_cast<int>(i), cells[i]);
+  return key;
 }
 
 void EscapeSolver::TryMove(std::vector<Node> frontier) {
@@ -129,8 +137,19 @@ void EscapeSolver::RunThread(int index, const std::vector<Node>& chunk) {
   OnTheadComplete(index, std::move(result));
 }
 
+void EscapeSolver::SetKeyCell(std::string& key, int cell, int value) const {
+  const auto v = static_cast<uint16_t>(value + 1);
+  if (_escaperCnt < 255) {
+    key[static_cast<size_t>(cell)] = static_cast<char>(v);
+  } else {
+    key[2 * static_cast<size_t>(cell)] = static_cast<char>(v & 0xff);
+    key[2 * static_cast<size_t>(cell) + 1] = static_cast<char>(v >> 8);
+  }
+}
+
 void EscapeSolver::Expand(const Node& node, EscapeThreadCallBack& out) const {
   const std::vector<int>& cells = node.cells;
+  const std::string nodeKey = Key(cells);
   for (size_t b = 0; b < _indices.size(); ++b) {
     const int index = _indices[b];
     int first = -1, last = -1;
@@ -152,6 +171,14 @@ void EscapeSolver::Expand(const Node& node, EscapeThreadCallBack& out) const {
         if (dir == EscapeDirection::Right && l.col < _width) target = last + 1, vacated = first;
       }
       if (target < 0 || cells[target] != -1) continue;
+      // A board reached in an earlier pass is dropped here rather than at the merge, which
+      // would drop it all the same (none of those boards was clear, or the search would
+      // have ended). The visited set is only written by the merge, after every worker of
+      // the pass has reported, so reading it without the lock is safe.
+      std::string key = nodeKey;
+      SetKeyCell(key, target, index);
+      SetKeyCell(key, vacated, -1);
+      if (_dicMapKey.count(key)) continue;
       std::vector<int> next = cells;
       next[target] = index;
       next[vacated] = -1;
@@ -166,7 +193,6 @@ void EscapeSolver::Expand(const Node& node, EscapeThreadCallBack& out) const {
         out.canEscape = true;
         out.lstSolveKey.push_back(path);
       }
-      std::string key = EscapeTool::GetMapKey(next);
       out.states.push_back({std::move(key), Node{std::move(path), std::move(next)}});
     }
   }

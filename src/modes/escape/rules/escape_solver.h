@@ -99,6 +99,9 @@ class EscapeSolver {
   };
   enum class Phase { Idle, Searching, Finished, Disposed };
 
+  // The visited set's key of a board (one per board: cells are block indices or -1).
+  std::string Key(const std::vector<int>& cells) const;
+  void SetKeyCell(std::string& key, int cell, int value) const;
   void TryMove(std::vector<Node> frontier);
   void CreateThread(std::vector<Node> chunk);
   void RunThread(int index, const std::vector<Node>& chunk);
