@@ -87,8 +87,8 @@ inline void TapView(GameSession& game, gui::GObject* view) {
 inline void TypeIntoView(GameSession& game, gui::GTextInput* input, const std::string& text) {
   ASSERT_NO_FATAL_FAILURE(TapView(game, input));
   game.driver().Step(2);
-  // The caret lands under the finger: clear both sides of it.
-  for (int i = 0; i < 4; ++i) {
+  // The caret lands under the finger: clear both sides of it, as far as the field holds.
+  for (size_t i = input->text().size(); i > 0; --i) {
     game.driver().PressKey(platform::Key::Backspace);
     game.driver().PressKey(platform::Key::Delete);
   }

@@ -58,16 +58,8 @@ class MoonieEditorTest : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, v));
     game.driver().Step(2);
   }
-  // Longer texts than the shared helper clears: as many deletes as the field holds.
   void TypeInto(gui::GTextInput* input, const std::string& text) {
-    ASSERT_NO_FATAL_FAILURE(e2e::TapView(game, input));
-    game.driver().Step(2);
-    for (size_t i = input->text().size(); i > 0; --i) {
-      game.driver().PressKey(platform::Key::Backspace);
-      game.driver().PressKey(platform::Key::Delete);
-    }
-    game.driver().TypeText(text);
-    game.driver().Step();
+    ASSERT_NO_FATAL_FAILURE(e2e::TypeIntoView(game, input, text));
     ASSERT_EQ(input->text(), text);
   }
   // '#' a wall, 'S' the start, '.' walkable: typed, created and clicked as a designer does.

@@ -3,10 +3,8 @@
 // `--editor <key>` starts it; each kind's editor tests derive from it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "lobby/showcase.h"
@@ -16,6 +14,7 @@
 #include "platform/gui/groot.h"
 #include "platform/gui/package_checker.h"
 #include "platform/testing/driver.h"
+#include "support/temp_files.h"
 #include "support/window_layer_reset.h"
 
 namespace test_support {
@@ -54,13 +53,6 @@ class EditorSceneTest : public ::testing::Test {
     game::ClearShowcases();
   }
 
-  // A new empty folder under the system's temporary one.
-  static std::filesystem::path FreshFolder(const std::string& tag) {
-    std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    const auto p = std::filesystem::temp_directory_path() / ("pc-" + tag + "-" + std::to_string(rng()));
-    std::filesystem::create_directories(p);
-    return p;
-  }
 
   // A tap at the middle of a view.
   void TapAt(gui::GObject* obj) {

@@ -2,6 +2,7 @@
 // shipped package: the panel's items hold what its views bind, and taps on the palettes
 // and the board edit, solve and save a level inside the window's folder only.
 #include "support/editor_scene_test.h"
+#include "support/temp_files.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +35,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> Files(const fs::path& folder) {
-  std::set<std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) out.insert(fs::relative(e.path(), folder).generic_string());
-  return out;
-}
+using test_support::FilesUnder;
 
 class EditorWindowTest : public test_support::EditorSceneTest {
  protected:
   void RegisterEditor() override { RegisterMazeDashEditorScene(); }
   void SetUp() override {
-    folder_ = FreshFolder("mdeditor-window");
+    folder_ = test_support::FreshFolder("mdeditor-window");
     MazeDashEditorManager::SetFolder(folder_);
     ASSERT_NO_FATAL_FAILURE(BootEditor("mazedash"));
     for (int i = 0; i < 30 && !(Editor() && Editor()->view()); ++i) driver_->Step();
@@ -106,7 +102,7 @@ TEST_F(EditorWindowTest, TheEditorItemsHoldWhatTheirViewsBind) {
   EXPECT_EQ(f->lstItem->numItems(), 6);
   EXPECT_EQ(f->lstPlayerColor->numItems(), 5);
   // The start-up wrote the configuration into the folder.
-  EXPECT_EQ(Files(folder_), std::set<std::string>{"bundle/MazeDash/Config.json"});
+  EXPECT_EQ(FilesUnder(folder_), std::set<std::string>{"bundle/MazeDash/Config.json"});
 }
 
 TEST_F(EditorWindowTest, TapsPaintPlaceLinkSolveAndSave) {
@@ -163,7 +159,7 @@ TEST_F(EditorWindowTest, TapsPaintPlaceLinkSolveAndSave) {
   ASSERT_NO_FATAL_FAILURE(Tap(Panel()->btnSaveLevel));
   EXPECT_TRUE(Editor()->lastTip().ok) << Editor()->lastTip().detail;
   EXPECT_EQ(Panel()->txtTip->text().rfind("Level 9_4 saved!", 0), 0u) << Panel()->txtTip->text();
-  EXPECT_EQ(Files(folder_), (std::set<std::string>{"bundle/MazeDash/Config.json", "bundle/MazeDash/9_4.json"}));
+  EXPECT_EQ(FilesUnder(folder_), (std::set<std::string>{"bundle/MazeDash/Config.json", "bundle/MazeDash/9_4.json"}));
   const MazeDashLevelRead read = MazeDashIOTool::ReadLevelData(folder_, 9, 4, &Editor()->model().config());
   ASSERT_TRUE(read.ok()) << read.error;
   EXPECT_EQ(*read.level, Editor()->model().level());

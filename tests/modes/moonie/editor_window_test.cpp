@@ -49,7 +49,7 @@ class MoonieEditorWindowTest : public test_support::EditorSceneTest {
     ASSERT_NE(editor_, nullptr);
     frame_ = editor_->frame();
     ASSERT_NE(frame_, nullptr);
-    folder_ = FreshFolder("moonie-editor-window");
+    folder_ = test_support::FreshFolder("moonie-editor-window");
     editor_->SetFolder(folder_);
   }
   void TearDown() override {

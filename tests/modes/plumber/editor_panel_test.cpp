@@ -1,5 +1,6 @@
 // The level editor: the panel's controls over its folder of level files, and the
 // editor scene booted headless with the shipped package.
+#include "support/temp_files.h"
 #include "support/editor_scene_test.h"
 #include "support/window_layer_reset.h"
 #include <gtest/gtest.h>
@@ -37,31 +38,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testfix;
 
-fs::path FreshFolder(const char* tag) {
-  std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  fs::path p = fs::temp_directory_path() / (std::string("pc-plumber-editor-") + tag + "-" + std::to_string(rng()));
-  fs::create_directories(p);
-  return p;
-}
-
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void Write(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
-
-std::set<std::string> Files(const fs::path& folder) {
-  std::set<std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) out.insert(fs::relative(e.path(), folder).generic_string());
-  return out;
-}
+using test_support::FilesUnder;
+using test_support::ReadFile;
+using test_support::WriteFile;
 
 // A red source at 0 through straights at 1 and 2 (standing upright) to a red sink at 3;
 // turning both straights once solves it.
@@ -70,7 +49,7 @@ const std::vector<P> kRow = {{0, SRC, R, 270}, {1, S, W, 0}, {2, S, W, 0}, {3, S
 class EditorPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = FreshFolder("panel");
+    folder_ = test_support::FreshFolder("plumber-editor-panel");
     panel_.SetFolder(folder_.string());
   }
   void TearDown() override {
@@ -174,7 +153,7 @@ TEST_F(EditorPanelTest, SavedLevelLoadsBackFromTheFolderWithItsAnswers) {
   model_.levelNum = 7;
   panel_.Apply(EditorControl::SAVE_LEVEL);
   EXPECT_EQ(panel_.tip(), EditorText::SAVED);
-  EXPECT_EQ(Files(folder_), (std::set<std::string>{"1_1_answer.json", "3_7.json"}));
+  EXPECT_EQ(FilesUnder(folder_), (std::set<std::string>{"1_1_answer.json", "3_7.json"}));
 
   fs::rename(folder_ / "1_1_answer.json", folder_ / "3_7_answer.json");
   panel_.Apply(EditorControl::CLEAR_MAP);
@@ -205,7 +184,7 @@ TEST_F(EditorPanelTest, ABoardWithoutASourceIsNeverWritten) {
   EXPECT_EQ(panel_.tip(), EditorText::NO_START);
   panel_.Apply(EditorControl::INIT_ANSWER);
   EXPECT_EQ(panel_.answers(), EditorText::NO_START);
-  EXPECT_TRUE(Files(folder_).empty());
+  EXPECT_TRUE(FilesUnder(folder_).empty());
 }
 
 TEST_F(EditorPanelTest, ReSaveAllRewritesExactlyTheLevelsItLoads) {
@@ -213,30 +192,30 @@ TEST_F(EditorPanelTest, ReSaveAllRewritesExactlyTheLevelsItLoads) {
   nlohmann::ordered_json record;
   record["mapLength"] = 4;
   record["pipeList"] = PipeListText(kRow);
-  Write(folder_ / "1_2.json", record.dump());
-  Write(folder_ / "3_5.json", record.dump());
-  Write(folder_ / "11_1.json", record.dump());  // past the modes the job visits
+  WriteFile(folder_ / "1_2.json", record.dump());
+  WriteFile(folder_ / "3_5.json", record.dump());
+  WriteFile(folder_ / "11_1.json", record.dump());  // past the modes the job visits
   model_.modeNum = 6;
   model_.levelNum = 8;
   panel_.Apply(EditorControl::RE_CREATE_ALL);
 
-  EXPECT_EQ(Files(folder_), (std::set<std::string>{"1_2.json", "3_5.json", "11_1.json"}));
+  EXPECT_EQ(FilesUnder(folder_), (std::set<std::string>{"1_2.json", "3_5.json", "11_1.json"}));
   for (const char* name : {"1_2.json", "3_5.json"}) {
-    const auto saved = nlohmann::json::parse(Read(folder_ / name));
+    const auto saved = nlohmann::json::parse(ReadFile(folder_ / name));
     EXPECT_TRUE(saved["mapLength"].is_string()) << name;
   }
-  EXPECT_EQ(nlohmann::json::parse(Read(folder_ / "3_5.json"))["mode"], "3");
-  EXPECT_TRUE(nlohmann::json::parse(Read(folder_ / "11_1.json"))["mapLength"].is_number());
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(folder_ / "3_5.json"))["mode"], "3");
+  EXPECT_TRUE(nlohmann::json::parse(ReadFile(folder_ / "11_1.json"))["mapLength"].is_number());
   EXPECT_EQ(model_.modeNum, 6);
   EXPECT_EQ(model_.levelNum, 8);
 }
 
 TEST_F(EditorPanelTest, StepReportHasALineForEveryLevelInTheFolder) {
-  Write(folder_ / "2_4.json", LevelRecord(4, kRow));
-  Write(folder_ / "2_4_answer.json", AnswerRecord({{{0, 270}, {1, 90}, {2, 90}, {3, 90}}}));
-  Write(folder_ / "5_40.json", LevelRecord(4, kRow));
+  WriteFile(folder_ / "2_4.json", LevelRecord(4, kRow));
+  WriteFile(folder_ / "2_4_answer.json", AnswerRecord({{{0, 270}, {1, 90}, {2, 90}, {3, 90}}}));
+  WriteFile(folder_ / "5_40.json", LevelRecord(4, kRow));
   panel_.Apply(EditorControl::CREATE_STEP_DATA);
-  std::istringstream report(Read(folder_ / "stepData.txt"));
+  std::istringstream report(ReadFile(folder_ / "stepData.txt"));
   std::vector<std::string> lines;
   for (std::string line; std::getline(report, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 2u);
@@ -248,10 +227,10 @@ TEST_F(EditorPanelTest, StepReportHasALineForEveryLevelInTheFolder) {
 TEST_F(EditorPanelTest, BatchAnswersOneLevelFileAStepAndWritesOnlyForLevelsItLoads) {
   const fs::path batch = panel_.batchFolder();
   // Straights already turned: the batch's test finds the path.
-  Write(batch / "2_7.json", LevelRecord(4, {{0, SRC, R, 270}, {1, S, W, 90}, {2, S, W, 90}, {3, SNK, R, 90}}));
-  Write(batch / "4_1.json", "{\"mapLength\":\"4\"}");
-  Write(batch / "notes.txt", "not a level");
-  Write(batch / "x_y.json", LevelRecord(4, kRow));
+  WriteFile(batch / "2_7.json", LevelRecord(4, {{0, SRC, R, 270}, {1, S, W, 90}, {2, S, W, 90}, {3, SNK, R, 90}}));
+  WriteFile(batch / "4_1.json", "{\"mapLength\":\"4\"}");
+  WriteFile(batch / "notes.txt", "not a level");
+  WriteFile(batch / "x_y.json", LevelRecord(4, kRow));
   panel_.Apply(EditorControl::ANSWER_BATCH);
   ASSERT_TRUE(panel_.batchRunning());
   panel_.StepBatch();
@@ -261,7 +240,7 @@ TEST_F(EditorPanelTest, BatchAnswersOneLevelFileAStepAndWritesOnlyForLevelsItLoa
   EXPECT_FALSE(panel_.batchRunning());
   EXPECT_EQ(panel_.batchAnswered(), 1);
   EXPECT_EQ(panel_.batchFailed(), 1);
-  const auto answers = PlumberLoadTool::ParseLevelAnswerFromJson(Read(folder_ / "2_7_answer.json"), 2, 7);
+  const auto answers = PlumberLoadTool::ParseLevelAnswerFromJson(ReadFile(folder_ / "2_7_answer.json"), 2, 7);
   ASSERT_TRUE(answers.has_value());
   ASSERT_EQ(answers->pathList.size(), 1u);
   EXPECT_EQ(answers->pathList[0].nodes.back(), PlumberAnswerNodeData(3, 90));
@@ -304,7 +283,7 @@ class EditorSceneTest : public test_support::EditorSceneTest {
     ASSERT_EQ(inits.size(), 1u);
     frame_ = inits.front()->frame();
     ASSERT_NE(frame_, nullptr);
-    folder_ = FreshFolder("scene");
+    folder_ = test_support::FreshFolder("plumber-editor-scene");
     frame_->panel().SetFolder(folder_.string());
   }
   void TearDown() override {

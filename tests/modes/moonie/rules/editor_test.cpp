@@ -2,6 +2,8 @@
 // loading through its folder, with every refusal.
 #include <gtest/gtest.h>
 
+#include "support/temp_files.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,31 +25,9 @@ namespace fs = std::filesystem;
 using Cell = MoonieEditorCell;
 using T = MoonieEditorText;
 
-fs::path FreshFolder(const char* tag) {
-  std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  fs::path p = fs::temp_directory_path() / (std::string("pc-moonie-editor-") + tag + "-" + std::to_string(rng()));
-  fs::create_directories(p);
-  return p;
-}
-
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void Write(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
-
-std::set<std::string> Files(const fs::path& folder) {
-  std::set<std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (!e.is_directory()) out.insert(fs::relative(e.path(), folder).generic_string());
-  return out;
-}
+using test_support::FilesUnder;
+using test_support::ReadFile;
+using test_support::WriteFile;
 
 // '#' a wall, 'S' the start, '.' walkable; laid out by clicks, as a designer does.
 void LayOut(MoonieEditorModel& m, const std::vector<std::string>& rows) {
@@ -86,7 +66,7 @@ const std::vector<std::string> kWalledIn = {"######", "#S...#", "######", "###.#
 class EditorModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = FreshFolder("model");
+    folder_ = test_support::FreshFolder("moonie-editor-model");
     model_.SetFolder(folder_);
   }
   void TearDown() override {
@@ -190,7 +170,7 @@ TEST_F(EditorModelTest, ARunWithoutAStartSaysSoEvenAfterAPassedOneAndSavingThenA
   EXPECT_FALSE(log.ok);
   EXPECT_FALSE(model_.runPending());
   EXPECT_EQ(model_.Save("1_1").text, T::RUN_FIRST);
-  EXPECT_TRUE(Files(folder_).empty());
+  EXPECT_TRUE(FilesUnder(folder_).empty());
 }
 
 TEST_F(EditorModelTest, APassedRunKeepsTheSolutionAndSeveralRedCellsTakeTheLastInColumnOrder) {
@@ -226,7 +206,7 @@ TEST_F(EditorModelTest, AFailedRunMarksTheUnreachedCellRefusesToSaveAndTheNextRu
   const MoonieEditorLog save = model_.Save("1_1");
   EXPECT_FALSE(save.ok);
   EXPECT_EQ(save.text, T::LAST_RUN_FAILED);
-  EXPECT_TRUE(Files(folder_).empty());
+  EXPECT_TRUE(FilesUnder(folder_).empty());
 
   // Walling the cell in for good: the dark cell is walkable again before the run reads it.
   ASSERT_TRUE(model_.ClickCell(3, 3));
@@ -257,7 +237,7 @@ TEST_F(EditorModelTest, ASolversClaimIsCheckedSoNoPartialPathPassesAsASolution) 
     EXPECT_EQ(Solve(m).text, T::NOT_PASSABLE) << c.name;
     EXPECT_EQ(m.Save("1_1").text, T::LAST_RUN_FAILED) << c.name;
   }
-  EXPECT_TRUE(Files(folder_).empty());
+  EXPECT_TRUE(FilesUnder(folder_).empty());
 }
 
 // ---- saving
@@ -277,8 +257,8 @@ TEST_F(EditorModelTest, SavingRefusesAnEmptyOrUnplainNameAndAnyRunButAPassedOne)
     EXPECT_FALSE(log.ok) << name;
     EXPECT_EQ(log.text, T::BAD_NAME) << name;
   }
-  EXPECT_TRUE(Files(folder_).empty());
-  EXPECT_TRUE(Files(folder_.parent_path() / folder_.filename()).empty());
+  EXPECT_TRUE(FilesUnder(folder_).empty());
+  EXPECT_TRUE(FilesUnder(folder_.parent_path() / folder_.filename()).empty());
   EXPECT_TRUE(model_.Save(std::string(MoonieEditorFiles::kMaxNameLength, 'a')).ok);
   EXPECT_TRUE(model_.Save("Tier-2_stage_30").ok);
   // A new map is not the map of that run.
@@ -294,9 +274,9 @@ TEST_F(EditorModelTest, ASavedLevelReadsBackAsTheRunsMapWithAReplayableFullSolut
   const MoonieEditorLog log = model_.Save("1_3");
   ASSERT_TRUE(log.ok) << log.detail;
   EXPECT_EQ(log.text, T::SAVED);
-  EXPECT_EQ(Files(folder_), std::set<std::string>{"bundle/Moonie/1_3.json"});
+  EXPECT_EQ(FilesUnder(folder_), std::set<std::string>{"bundle/Moonie/1_3.json"});
 
-  const std::string text = Read(LevelFile("1_3"));
+  const std::string text = ReadFile(LevelFile("1_3"));
   EXPECT_LT(text.find("\"levelData\""), text.find("\"pathInfo\""));
   EXPECT_LT(text.find("\"pathInfo\""), text.find("\"hintType\""));
   const MoonieParsed parsed = ParseLevel(text);
@@ -327,7 +307,7 @@ TEST_F(EditorModelTest, ASavedLevelReadsBackAsTheRunsMapWithAReplayableFullSolut
   // Saved again after a run, the file is the same.
   ASSERT_EQ(Solve(other).text, T::PASSABLE);
   ASSERT_TRUE(other.Save("1_3").ok);
-  EXPECT_EQ(Read(LevelFile("1_3")), text);
+  EXPECT_EQ(ReadFile(LevelFile("1_3")), text);
 }
 
 TEST_F(EditorModelTest, WriteFailuresAreReportedAndNothingLandsOutsideTheFolder) {
@@ -344,14 +324,14 @@ TEST_F(EditorModelTest, WriteFailuresAreReportedAndNothingLandsOutsideTheFolder)
 
   // The editor's folder is a file.
   const fs::path plain = folder_ / "plain";
-  Write(plain, "x");
+  WriteFile(plain, "x");
   model_.SetFolder(plain);
   log = model_.Save("1_1");
   EXPECT_EQ(log.text, T::SAVE_FAILED);
-  EXPECT_EQ(Read(plain), "x");
+  EXPECT_EQ(ReadFile(plain), "x");
 
   // A linked level folder or a linked file that leads outside: refused, the outside untouched.
-  const fs::path outside = FreshFolder("outside");
+  const fs::path outside = test_support::FreshFolder("moonie-editor-outside");
   const fs::path linked = folder_ / "linked";
   fs::create_directories(linked / "bundle");
   std::error_code ec;
@@ -361,26 +341,26 @@ TEST_F(EditorModelTest, WriteFailuresAreReportedAndNothingLandsOutsideTheFolder)
     log = model_.Save("1_1");
     EXPECT_EQ(log.text, T::SAVE_FAILED);
     EXPECT_NE(log.detail.find("outside"), std::string::npos) << log.detail;
-    EXPECT_TRUE(Files(outside).empty());
+    EXPECT_TRUE(FilesUnder(outside).empty());
   }
   const fs::path target = outside / "victim.json";
-  Write(target, "keep");
+  WriteFile(target, "keep");
   const fs::path own = folder_ / "own";
   fs::create_directories(own / "bundle" / "Moonie");
   fs::create_symlink(target, own / "bundle" / "Moonie" / "1_1.json", ec);
   if (!ec) {
     model_.SetFolder(own);
     EXPECT_EQ(model_.Save("1_1").text, T::SAVE_FAILED);
-    EXPECT_EQ(Read(target), "keep");
+    EXPECT_EQ(ReadFile(target), "keep");
   }
   fs::remove_all(outside, ec);
 
   // A good folder again: written, and a second save replaces the file.
   model_.SetFolder(folder_);
   ASSERT_TRUE(model_.Save("1_1").ok);
-  Write(LevelFile("1_1"), "old");
+  WriteFile(LevelFile("1_1"), "old");
   ASSERT_TRUE(model_.Save("1_1").ok);
-  EXPECT_TRUE(ParseLevel(Read(LevelFile("1_1"))));
+  EXPECT_TRUE(ParseLevel(ReadFile(LevelFile("1_1"))));
   EXPECT_FALSE(fs::exists(LevelFile("1_1").string() + ".part"));
 }
 
@@ -417,7 +397,7 @@ TEST_F(EditorModelTest, LoadingRefusesBadFieldsMissingAndBrokenLevelsAndKeepsThe
   for (const Case& c : cases) {
     std::error_code ec;
     fs::remove_all(folder_ / "bundle", ec);
-    if (c.file) Write(LevelFile("1_2"), c.file);
+    if (c.file) WriteFile(LevelFile("1_2"), c.file);
     const MoonieEditorLog log = model_.Load(c.tier, c.stage, none);
     EXPECT_FALSE(log.ok) << c.tier << "_" << c.stage << " " << (c.file ? c.file : "");
     EXPECT_EQ(log.text, c.text) << c.tier << "_" << c.stage << " " << (c.file ? c.file : "");
@@ -427,8 +407,8 @@ TEST_F(EditorModelTest, LoadingRefusesBadFieldsMissingAndBrokenLevelsAndKeepsThe
   // A good level, but wider than the editor's boards.
   std::vector<int> wide(17 * 3, 1);
   wide[17 + 1] = 9;
-  Write(LevelFile("1_2"), MoonieLevelData::FromCells(17, 3, wide).ToJson());
-  ASSERT_TRUE(ParseLevel(Read(LevelFile("1_2"))));
+  WriteFile(LevelFile("1_2"), MoonieLevelData::FromCells(17, 3, wide).ToJson());
+  ASSERT_TRUE(ParseLevel(ReadFile(LevelFile("1_2"))));
   const MoonieEditorLog log = model_.Load("1", "2", none);
   EXPECT_EQ(log.text, T::LEVEL_REFUSED);
   EXPECT_NE(log.detail.find("17 x 3"), std::string::npos) << log.detail;
@@ -496,8 +476,8 @@ TEST_F(EditorModelTest, GridTextsConvertToLevelsWithTheirStartAtTheLeftmostLowes
   EXPECT_EQ(batch.written, 2);
   ASSERT_EQ(batch.refused.size(), 1u);
   EXPECT_EQ(batch.refused[0].rfind("3_2: ", 0), 0u) << batch.refused[0];
-  EXPECT_EQ(Files(folder_), (std::set<std::string>{"bundle/Moonie/3_1.json", "bundle/Moonie/3_3.json"}));
-  const MoonieParsed third = ParseLevel(Read(LevelFile("3_3")));
+  EXPECT_EQ(FilesUnder(folder_), (std::set<std::string>{"bundle/Moonie/3_1.json", "bundle/Moonie/3_3.json"}));
+  const MoonieParsed third = ParseLevel(ReadFile(LevelFile("3_3")));
   ASSERT_TRUE(third) << third.error;
   EXPECT_EQ(third.value->Start(), (MoonieCell{1, 1}));
 }
