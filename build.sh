@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev libcurl4-openssl-dev googletest libgtest-dev
-  libbenchmark-dev fonts-dejavu-core fonts-droid-fallback clang libclang-rt-14-dev libimgui-dev)
+  libbenchmark-dev fonts-dejavu-core fonts-droid-fallback clang libclang-rt-14-dev libimgui-dev
+  libpolyclipping-dev)
 
 ensure_packages() {
   local missing=()

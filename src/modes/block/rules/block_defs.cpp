@@ -1,0 +1,1 @@
+#include "modes/block/rules/block_defs.h"

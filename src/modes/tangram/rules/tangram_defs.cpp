@@ -1,0 +1,1 @@
+#include "modes/tangram/rules/tangram_defs.h"
