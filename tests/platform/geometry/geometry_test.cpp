@@ -133,6 +133,13 @@ TEST(GeometryTest, ShrinkSplitsAtThinNecksAndRemovesThinPieces) {
     ASSERT_EQ(parts.size(), 2u) << Show(parts);
     EXPECT_NEAR(Area(parts[0]) + Area(parts[1]), 2 * 0.9 * 0.9, 1e-9);
   }
+  // A room reached through a slot 0.02 wide: grown, the slot closes and the room
+  // would be a hole; the outline alone is left.
+  const Polygon room = {{0, 0}, {1.49, 0}, {1.49, 1}, {1, 1}, {1, 2},  {2, 2},
+                        {2, 1}, {1.51, 1}, {1.51, 0}, {3, 0}, {3, 3}, {0, 3}};
+  const std::vector<Polygon> grown = Offset(room, 0.05);
+  ASSERT_EQ(grown.size(), 1u) << Show(grown);
+  EXPECT_TRUE(SameOutline(grown[0], {{-0.05, -0.05}, {3.05, -0.05}, {3.05, 3.05}, {-0.05, 3.05}}));
   EXPECT_TRUE(Offset({{0, 0}, {1, 1}}, -0.05).empty());
   EXPECT_TRUE(Offset({}, 0.05).empty());
 }
@@ -241,6 +248,21 @@ TEST(GeometryTest, EdgesIntersectAndContainment) {
         EXPECT_EQ(Contains(outer, inner), c.contained) << c.name;
       }
   EXPECT_FALSE(Contains({}, kUnit));
+}
+
+TEST(GeometryTest, AbsurdNumbersNeitherCrashNorThrow) {
+  const double nan = std::nan(""), huge = 1e300;
+  EXPECT_TRUE(Offset(kUnit, nan).empty());
+  EXPECT_TRUE(Offset(kUnit, huge).empty());
+  EXPECT_EQ(Locate({nan, nan}, kUnit), Where::OnEdge);  // read as (0, 0)
+  const Polygon vast = {{-huge, -huge}, {huge, -huge}, {huge, huge}, {-huge, huge}};
+  const std::vector<Polygon> shrunk = Offset(vast, -1);
+  ASSERT_EQ(shrunk.size(), 1u);
+  EXPECT_TRUE(Contains(vast, shrunk[0]));
+  EXPECT_TRUE(Contains(vast, kUnit));
+  EXPECT_FALSE(Contains(kUnit, vast));
+  EXPECT_TRUE(EdgesIntersect(vast, {{0, 0}, {huge, 0}, {0, 1}}));
+  EXPECT_EQ(Offset(vast, 1e8).size(), 1u);
 }
 
 // The combinations the piece-fitting rules make of these operations: a piece fits
