@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <random>
 #include <string>
 
 namespace geom {
@@ -102,6 +104,9 @@ TEST(GeometryTest, OffsetsAreExactOnEverySide) {
        {{0.1, 0.1}, {1.9, 0.1}, {1.9, 0.9}, {0.9, 0.9}, {0.9, 1.9}, {0.1, 1.9}}},
       {"ell out", kEll, 0.1,
        {{-0.1, -0.1}, {2.1, -0.1}, {2.1, 1.1}, {1.1, 1.1}, {1.1, 2.1}, {-0.1, 2.1}}},
+      {"square with a mid-edge and a repeated vertex",
+       {{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}}, -d,
+       {{d, d}, {1 - d, d}, {1 - d, 1 - d}, {d, 1 - d}}},
       {"wedged in", kWedged, -d,
        {{d, d}, {2 - d, d}, {2 - d, 2 - e}, {1 - d, 1 - e}, {1 - d, 2 - d}, {d, 2 - d}}},
   };
@@ -263,6 +268,36 @@ TEST(GeometryTest, AbsurdNumbersNeitherCrashNorThrow) {
   EXPECT_FALSE(Contains(kUnit, vast));
   EXPECT_TRUE(EdgesIntersect(vast, {{0, 0}, {huge, 0}, {0, 1}}));
   EXPECT_EQ(Offset(vast, 1e8).size(), 1u);
+}
+
+// Junk of every kind (self-crossing, repeated, huge, infinite, NaN) gives answers,
+// never a crash, a throw or undefined behaviour; the symmetric tests stay symmetric.
+TEST(GeometryTest, RandomJunkIsHandled) {
+  std::mt19937 rng(3);
+  const double specials[] = {0, -0.0, 1e-300, 1e300, -1e300, std::nan(""), INFINITY, -INFINITY, 1e12, 2e12};
+  auto number = [&] {
+    return rng() % 6 ? 0.5 * int(rng() % 9) - 1 : specials[rng() % std::size(specials)];
+  };
+  auto polygon = [&] {
+    Polygon p(rng() % 7);
+    for (Point& q : p) q = {number(), number()};
+    return p;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const Polygon a = polygon(), b = polygon();
+    EXPECT_EQ(EdgesIntersect(a, b), EdgesIntersect(b, a));
+    (void)Contains(a, b);
+    (void)Locate({number(), number()}, a);
+    (void)Area(a);
+    (void)GetBounds(a);
+    if (a.size() >= 2 && b.size() >= 2) {
+      EXPECT_EQ(SegmentsIntersect(a[0], a[1], b[0], b[1]), SegmentsIntersect(b[1], b[0], a[1], a[0]));
+    }
+    for (const Polygon& part : Offset(a, rng() % 2 ? -0.05 : 0.01)) {
+      EXPECT_GE(part.size(), 3u);
+      for (const Point& q : part) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+    }
+  }
 }
 
 // The combinations the piece-fitting rules make of these operations: a piece fits
