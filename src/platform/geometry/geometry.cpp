@@ -19,9 +19,9 @@ struct IPoint {
   bool operator==(const IPoint&) const = default;
 };
 
-// Grid coordinates stay within 2^60 so that doubled coordinates and their differences
-// fit 64 bits and Clipper takes them; boards are far smaller (Clipper's fast path
-// holds up to about 1073 units).
+// Grid coordinates stay within 2^60 so that doubled coordinates and sums of two fit
+// 64 bits, and Clipper (up to 2^62) takes them even moved to the origin. Boards are far
+// smaller: Clipper's fast path holds up to about 1073 units.
 constexpr double kMaxScaled = double(Int(1) << 60);
 
 Int ToGrid(double v) {
