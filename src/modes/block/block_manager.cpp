@@ -46,12 +46,10 @@ void BlockManager::OnUILoaded() {
 void BlockManager::LoadLevelData() {
   const int mode = static_cast<int>(GameSltInfo::mode) + 1;
   const int level = GameSltInfo::num;
-  // The reader names a missing or refused level in its own Error line; hexagonal levels
-  // are refused there, so the square window is the one that opens.
-  std::optional<BlockLevelData> data = BlockIOManager::inst().LoadLevelData(mode, level);
-  const WindowId window =
-      data && data->levelType == BlockLevelType::Hexes ? WindowId::BLOCK_HEXES : WindowId::BLOCK_RECT;
-  GameDispatch::OpenLevel(window, [this, &data, mode, level] {
+  // The reader names a missing or refused level in its own Error line. Hexagonal levels
+  // are refused there (their boards are not built), so the square window is the one.
+  GameDispatch::OpenLevel(WindowId::BLOCK_RECT, [this, mode, level] {
+    std::optional<BlockLevelData> data = BlockIOManager::inst().LoadLevelData(mode, level);
     if (!data) return false;
     _modelBlock->mode = mode;
     _modelBlock->level = level;

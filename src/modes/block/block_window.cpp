@@ -457,22 +457,30 @@ void BlockWindow::ShowFinishEffect() {
   gui::GComponent* layer = _frmPlay ? _frmPlay->frmShapesLayer : nullptr;
   if (!layer) return;
   layer->SetPaintingMode(true);
-  // The pieces are drawn into their picture on the next frame.
-  After(0, [this] {
-    gui::GComponent* layer = _frmPlay ? _frmPlay->frmShapesLayer : nullptr;
-    if (!layer) return;
-    UIFinishEffectFrame* shine = _frmPlay->frmFinish;
-    const std::shared_ptr<gfx::Image> picture = layer->paintingImage();
-    if (shine && shine->imgMask && picture) {
-      _texShapes = picture;
-      shine->SetVisible(true);
-      shine->imgMask->SetTexture(picture);
-      if (shine->tliuguang) shine->tliuguang->Play();
-    }
-    layer->SetPaintingMode(false);
-    _frmPlay->SetVisible(false);
-    _frmPlay->SetVisible(true);
-  });
+  After(0, [this] { TakeFinishPicture(kFinishPictureFrames); });
+}
+
+void BlockWindow::TakeFinishPicture(int framesLeft) {
+  gui::GComponent* layer = _frmPlay ? _frmPlay->frmShapesLayer : nullptr;
+  if (!layer) return;
+  const std::shared_ptr<gfx::Image> picture = layer->paintingImage();
+  // The pieces are drawn into their picture by the next frame drawn, which may come
+  // after this tick.
+  if (!picture && framesLeft > 0) {
+    After(0, [this, framesLeft] { TakeFinishPicture(framesLeft - 1); });
+    return;
+  }
+  UIFinishEffectFrame* shine = _frmPlay->frmFinish;
+  if (shine && shine->imgMask && picture) {
+    _texShapes = picture;
+    // Hidden until now: an empty masked frame still costs a full-size pass a frame.
+    shine->SetVisible(true);
+    shine->imgMask->SetTexture(picture);
+    if (shine->tliuguang) shine->tliuguang->Play();
+  }
+  layer->SetPaintingMode(false);
+  _frmPlay->SetVisible(false);
+  _frmPlay->SetVisible(true);
 }
 
 // ---- home and back

@@ -42,6 +42,7 @@ class BlockWindow : public WindowExtend {
   static constexpr float kHandSpeed = 1000;      // px a second
   static constexpr float kDragLift = 60;         // a dragged piece's bottom edge above the finger
   static constexpr float kTrayShadowDrop = 10;   // the tray shadow's offset, before scaling
+  static constexpr int kFinishPictureFrames = 3;  // frames the finish waits for its picture at most
 
   BlockWindow();
 
@@ -111,6 +112,7 @@ class BlockWindow : public WindowExtend {
   int ShapeIndexOf(gui::GObject* sender) const;
   platform::Vec2 TouchInPlayFrame(const gui::EventContext& context) const;
   void StopGuide();
+  void TakeFinishPicture(int framesLeft);
 
   BlockModel* _modelBlock = nullptr;
   const BlockLevelData* _levelData = nullptr;
