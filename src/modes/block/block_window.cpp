@@ -122,8 +122,35 @@ void BlockWindow::InitView() {
   _frmShapeShadow->SetVisible(false);
   _frmPlay->AddChildAt(_frmShapeShadow, _frmPlay->GetChildIndex(layer));
   CreateAllShape(_lstShapeShadowFrame);
+  FitBoard();
   for (int i = 0; i < count; ++i) SetShapeUnplace(i, false);
   _frmPlay->SetY(_frmPlay->y() - (playkit::ScreenOffsetY() + 5));
+}
+
+void BlockWindow::FitBoard() {
+  // The shipped boards fit the area the package gives them. A larger one (the reader takes
+  // sides up to 64) keeps to the area's top, pushes the tray below it, and the whole play
+  // frame shrinks to the room the package gave it, rather than run off the screen.
+  gui::GGraph* area = _frmPlay->gpMapArea;
+  UINotPlacedPosFrame* tray = _frmPlay->frmNotPlacedPos;
+  const Vec2 board = area->size();
+  if (board.x <= designedMapArea_.w && board.y <= designedMapArea_.h) return;
+  constexpr float kMargin = 16;
+  const Vec2 room = _frmPlay->size();
+  if (board.y > designedMapArea_.h) {
+    const float shift = designedMapArea_.y - area->y();
+    area->SetY(designedMapArea_.y);
+    for (gui::GComponent* cell : _lstMapGrid) cell->SetY(cell->y() + shift);
+    for (int i = 0; i < _frmPlay->numChildren(); ++i)
+      if (auto* bg = dynamic_cast<UIBlockMapGridBgFrame*>(_frmPlay->GetChildAt(i))) bg->SetY(bg->y() + shift);
+    tray->SetY(std::max(tray->y(), area->y() + board.y + kMargin));
+  }
+  const float left = std::min(0.0f, area->x() - kMargin);
+  const float right = std::max(room.x, area->x() + board.x + kMargin);
+  const float height = tray->y() + tray->height();
+  const float scale = std::min({1.0f, room.x / (right - left), room.y / height});
+  _frmPlay->SetScale(scale, scale);
+  _frmPlay->SetX(std::round(_frmPlay->x() - left * scale + (room.x - (right - left) * scale) * 0.5f));
 }
 
 void BlockWindow::DisposeView() {
@@ -518,6 +545,7 @@ std::vector<gui::GComponent*> BlockRectWindow::CreateMap() {
   gui::GGraph* area = _frmPlay->gpMapArea;
   const int width = _levelData->mapWidth, height = _levelData->mapHeight;
   // The board keeps the middle of the area the package gave it.
+  designedMapArea_ = {area->x(), area->y(), area->width(), area->height()};
   const Vec2 middle = area->xy() + area->size() * 0.5f;
   area->SetSize(_gridWidth * static_cast<float>(width), _gridHeight * static_cast<float>(height), true);
   area->SetXY(std::round(middle.x - area->width() * 0.5f), std::round(middle.y - area->height() * 0.5f));

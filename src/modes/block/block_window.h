@@ -113,6 +113,7 @@ class BlockWindow : public WindowExtend {
   platform::Vec2 TouchInPlayFrame(const gui::EventContext& context) const;
   void StopGuide();
   void TakeFinishPicture(int framesLeft);
+  void FitBoard();
 
   BlockModel* _modelBlock = nullptr;
   const BlockLevelData* _levelData = nullptr;
@@ -135,6 +136,7 @@ class BlockWindow : public WindowExtend {
   tween::Tweener _currShapeMoveTweener;
   tween::Sequence _seqGuide;
   tween::Sequence _seqGuideFlashing;
+  platform::Rect designedMapArea_;  // the board area as the package drew it
 
  private:
   struct TouchLink {

@@ -369,5 +369,22 @@ TEST_F(BlockWindowTest, HomeGoesToTheLobbyAndTheBackKeyToTheStageGrid) {
   EXPECT_FALSE(game::StageModel::inst().GetRecord(GameName::BLOCK, 2, 3).has_value());
 }
 
+TEST_F(BlockWindowTest, ABoardLargerThanItsAreaShrinksThePlayFrameAndDropsStillSnap) {
+  // Twelve columns and ten lines: more than the 600 x 540 the package gives the board.
+  std::vector<std::string> map(10, std::string(12, '#'));
+  BlockWindow* w = Play(Draw(map, {{{"##"}, 0, 0}, {{"#"}, 11, 9}}));
+  ASSERT_NE(w, nullptr);
+  UIBlockPlayFrame* play = w->playFrame();
+  EXPECT_LT(play->scaleX(), 1.0f);
+  const platform::Vec2 first = w->CellOnStage(0, 0), last = w->CellOnStage(12, 10);
+  EXPECT_GE(first.x, 0);
+  EXPECT_LE(last.x, 640);
+  EXPECT_LE(last.y, play->frmNotPlacedPos->LocalToGlobal({0, 0}).y) << "the board stays above the tray";
+  DropOnCell(0, 5.2f, 4.3f);
+  EXPECT_EQ(PlacedAt(0), 5 + 12 * 4);
+  ExpectNear(w->ShapeView(0)->LocalToGlobal({0, 0}), w->CellOnStage(5, 4), "on its cell");
+  Shot("block_large_board");
+}
+
 }  // namespace
 }  // namespace block_test
