@@ -37,8 +37,9 @@ class BlockWindow : public WindowExtend {
  public:
   static constexpr const char* kSoundPlaceShape = "Sound/Block/placeShape";
   static constexpr const char* kSoundFinish = "Sound/Tangram/finish";
-  // The guide hand's fingertip sits this far right and down of its view's top-left.
-  static constexpr platform::Vec2 kHandOffset{-20, -25};
+  // Where the guide hand's view goes from the point it shows: its fingertip (the middle of
+  // its tap ripple) lies 78 px right of and 34 px below the view's top-left.
+  static constexpr platform::Vec2 kHandOffset{-78, -34};
   static constexpr float kHandSpeed = 1000;      // px a second
   static constexpr float kDragLift = 60;         // a dragged piece's bottom edge above the finger
   static constexpr float kTrayShadowDrop = 10;   // the tray shadow's offset, before scaling

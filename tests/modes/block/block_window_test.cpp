@@ -325,6 +325,15 @@ TEST_F(BlockWindowTest, TheGuideLevelLetsOnlyTheGuidedPieceMoveAndOnlyToItsAnswe
   EXPECT_TRUE(w->guiding());
   ExpectNear(w->guideHand()->xy(), w->ShapeView(0)->xy() + w->ShapeView(0)->size() * 0.5f + BlockWindow::kHandOffset,
              "the hand starts on the piece");
+  // ... and taps the middle of the answer's box: the piece is two by two at (0, 0).
+  const platform::Vec2 target = w->CellInFrame(1, 1) + BlockWindow::kHandOffset;
+  bool arrived = false;
+  for (int i = 0; i < 120 && !arrived; ++i) {
+    driver_->Step();
+    const platform::Vec2 d = w->guideHand()->xy() - target;
+    arrived = std::abs(d.x) < 1 && std::abs(d.y) < 1;
+  }
+  EXPECT_TRUE(arrived) << "the hand reaches the answer";
   ASSERT_TRUE(w->landingPreview()->visible());
   ExpectNear(w->landingPreview()->xy(), w->CellInFrame(0, 0), "the outline on the answer");
   float least = 1, most = 0;
@@ -384,6 +393,33 @@ TEST_F(BlockWindowTest, ABoardLargerThanItsAreaShrinksThePlayFrameAndDropsStillS
   EXPECT_EQ(PlacedAt(0), 5 + 12 * 4);
   ExpectNear(w->ShapeView(0)->LocalToGlobal({0, 0}), w->CellOnStage(5, 4), "on its cell");
   Shot("block_large_board");
+}
+
+// Other parts of the game name the package's items by id; each builds as its view class.
+TEST_F(BlockWindowTest, ThePackagesItemsBuildAsTheirViewClassesByIdAsByName) {
+  ASSERT_NE(Play(TwoSquares()), nullptr);  // the package is loaded
+  struct Case {
+    const char* id;
+    const char* name;
+    bool (*isClass)(gui::GObject*);
+  } cases[] = {
+      {"ui://c7xvig0ybazn9", "BlockMapGridFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockMapGridFrame*>(o) != nullptr; }},
+      {"ui://c7xvig0yc0cr7", "BlockGridFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockGridFrame*>(o) != nullptr; }},
+      {"ui://c7xvig0ydvip3", "BlockFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockFrame*>(o) != nullptr; }},
+      {"ui://c7xvig0ydvip5", "BottomAreaFrame", [](gui::GObject* o) { return dynamic_cast<UIBottomAreaFrame*>(o) != nullptr; }},
+      {"ui://c7xvig0ydvip6", "BlockPlayFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockPlayFrame*>(o) != nullptr; }},
+      {"ui://c7xvig0yikjit", "BlockMapGridBgFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockMapGridBgFrame*>(o) != nullptr; }},
+      {"ui://c7xvig0ynilkq", "BlockGridShadowFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockGridShadowFrame*>(o) != nullptr; }},
+      {"ui://c7xvig0ysbbpn", "BlockShapeFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockShapeFrame*>(o) != nullptr; }},
+      {"ui://c7xvig0yzdndu", "NotPlacedPosFrame", [](gui::GObject* o) { return dynamic_cast<UINotPlacedPosFrame*>(o) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(gui::UIPackage::NormalizeURL(c.id), std::string("ui://Block/") + c.name);
+    const auto byId = gui::UIPackage::CreateObjectFromURL(c.id);
+    EXPECT_TRUE(c.isClass(byId.get()));
+    if (byId) byId->Dispose();
+  }
 }
 
 }  // namespace
