@@ -1,6 +1,7 @@
 // What the board looks like, drawn headless in every theme: the figure's tiles and its
 // rim against the background, pieces against the tiles, the landing preview, the trays
-// at both scales and the tip mark. PC_SHOT_DIR keeps the pictures.
+// at both scales, the tip mark, the guide's outline and the finish shine. PC_SHOT_DIR
+// keeps the pictures.
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -83,6 +84,24 @@ TEST_F(BlockWindowTest, TilesRimPiecesAndPreviewStandOutInEveryTheme) {
     EXPECT_GT(Diff(At(*five, 0, 0, 0.5f, 0.5f), At(*five, 0, 0, 0.5f, 0.85f)), 40) << "the tip mark on the cell";
     driver_->PointerUp(DropPointFor(3, 2.6f, -0.3f));
     Step(0.3f);
+
+    // The guide level: the outline of the guided piece flashes on its answer.
+    WindowManager::CloseAllWindow();
+    driver_->Step(2);
+    w = Play(TwoSquares(), GameMode::EASY, 1);
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 120 && w->landingPreview()->alpha() < 0.9f; ++i) driver_->Step();
+    Shot("block_guide_outline");
+    auto guide = driver_->Capture();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_GT(Diff(At(*guide, 0, 0, 0.5f, 0.3f), At(*guide, 2, 0, 0.5f, 0.3f)), 15) << "the outline at its brightest";
+
+    // The finish: the shine runs over the pieces.
+    DropOnCell(0, 0, 0);
+    DropOnCell(1, 2, 0, false);
+    ASSERT_TRUE(w->finished());
+    Step(0.45f);
+    Shot("block_finish");
   }
   EXPECT_GT(Diff(tiles[GameTheme::NORMAL], tiles[GameTheme::NIGHT]), 40) << "the tiles follow the theme";
 }
