@@ -4,12 +4,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "block_fixture.h"
 #include "modes/block/rules/block_level.h"
-#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "support/temp_files.h"
@@ -18,7 +18,6 @@ namespace game::block {
 namespace {
 
 using namespace testfix;
-using platform::Json;
 using platform::LogCapture;
 using platform::LogLevel;
 
