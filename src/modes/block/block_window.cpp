@@ -614,7 +614,8 @@ void BlockRectWindow::CreateAllShape(std::vector<std::shared_ptr<gui::GComponent
 void BlockRectWindow::GenerateShapeShadowFrame(int shapeIndex) {
   if (!_frmShapeShadow || shapeIndex < 0 || shapeIndex >= static_cast<int>(_levelData->lstShape.size())) return;
   const BlockShapeData& shape = _levelData->lstShape[static_cast<size_t>(shapeIndex)];
-  _frmShapeShadow->SetSize(_gridWidth * static_cast<float>(shape.width), _gridHeight * static_cast<float>(shape.height));
+  _frmShapeShadow->SetSize(_gridWidth * static_cast<float>(shape.width),
+                           _gridHeight * static_cast<float>(shape.height));
   std::vector<Vec2> cells;
   for (size_t i = 0; i < shape.lstGrid.size(); ++i)
     if (shape.lstGrid[i] != 0)

@@ -67,8 +67,8 @@ class BlockWindowTest : public test_support::KindWindowTest {
   void ResetKind() override { BlockModel::inst().Dispose(); }
 
   void WriteLevel(int mode, int stage, const std::string& text) {
-    WriteResource(std::filesystem::path("bundle") / "Block" / (std::to_string(mode) + "_" + std::to_string(stage) + ".json"),
-                  text);
+    const std::string file = std::to_string(mode) + "_" + std::to_string(stage) + ".json";
+    WriteResource(std::filesystem::path("bundle") / "Block" / file, text);
   }
   BlockWindow* Join(GameMode mode, int stage) {
     game::LobbyUtils::JoinGame(stage, mode, GameName::BLOCK, false);

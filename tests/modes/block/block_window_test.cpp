@@ -32,6 +32,11 @@ int Errors(const platform::LogCapture& log) {
   return n;
 }
 
+template <class V>
+bool Is(gui::GObject* o) {
+  return dynamic_cast<V*>(o) != nullptr;
+}
+
 void ExpectNear(platform::Vec2 got, platform::Vec2 want, const char* what) {
   EXPECT_NEAR(got.x, want.x, 0.5f) << what;
   EXPECT_NEAR(got.y, want.y, 0.5f) << what;
@@ -403,15 +408,15 @@ TEST_F(BlockWindowTest, ThePackagesItemsBuildAsTheirViewClassesByIdAsByName) {
     const char* name;
     bool (*isClass)(gui::GObject*);
   } cases[] = {
-      {"ui://c7xvig0ybazn9", "BlockMapGridFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockMapGridFrame*>(o) != nullptr; }},
-      {"ui://c7xvig0yc0cr7", "BlockGridFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockGridFrame*>(o) != nullptr; }},
-      {"ui://c7xvig0ydvip3", "BlockFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockFrame*>(o) != nullptr; }},
-      {"ui://c7xvig0ydvip5", "BottomAreaFrame", [](gui::GObject* o) { return dynamic_cast<UIBottomAreaFrame*>(o) != nullptr; }},
-      {"ui://c7xvig0ydvip6", "BlockPlayFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockPlayFrame*>(o) != nullptr; }},
-      {"ui://c7xvig0yikjit", "BlockMapGridBgFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockMapGridBgFrame*>(o) != nullptr; }},
-      {"ui://c7xvig0ynilkq", "BlockGridShadowFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockGridShadowFrame*>(o) != nullptr; }},
-      {"ui://c7xvig0ysbbpn", "BlockShapeFrame", [](gui::GObject* o) { return dynamic_cast<UIBlockShapeFrame*>(o) != nullptr; }},
-      {"ui://c7xvig0yzdndu", "NotPlacedPosFrame", [](gui::GObject* o) { return dynamic_cast<UINotPlacedPosFrame*>(o) != nullptr; }},
+      {"ui://c7xvig0ybazn9", "BlockMapGridFrame", &Is<UIBlockMapGridFrame>},
+      {"ui://c7xvig0yc0cr7", "BlockGridFrame", &Is<UIBlockGridFrame>},
+      {"ui://c7xvig0ydvip3", "BlockFrame", &Is<UIBlockFrame>},
+      {"ui://c7xvig0ydvip5", "BottomAreaFrame", &Is<UIBottomAreaFrame>},
+      {"ui://c7xvig0ydvip6", "BlockPlayFrame", &Is<UIBlockPlayFrame>},
+      {"ui://c7xvig0yikjit", "BlockMapGridBgFrame", &Is<UIBlockMapGridBgFrame>},
+      {"ui://c7xvig0ynilkq", "BlockGridShadowFrame", &Is<UIBlockGridShadowFrame>},
+      {"ui://c7xvig0ysbbpn", "BlockShapeFrame", &Is<UIBlockShapeFrame>},
+      {"ui://c7xvig0yzdndu", "NotPlacedPosFrame", &Is<UINotPlacedPosFrame>},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
