@@ -8,6 +8,7 @@
 #include "e2e/game_session.h"
 #include "e2e/lobby_flow.h"
 #include "lobby/finish_window.h"
+#include "modes/block/block_window.h"
 #include "modes/colorfill/colorfill_window.h"
 #include "modes/escape/escape_window.h"
 #include "modes/moonie/moonie_window.h"
@@ -171,7 +172,8 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
                         Case{"plumber", GameName::PLUMBER, GameMode::EASY, 3, WindowId::PLUMBER_MAIN},
                         Case{"colorfill", GameName::COLOR_FILL, GameMode::NORMAL, 2, WindowId::COLORFILL_MAIN},
                         Case{"escape", GameName::ESCAPE, GameMode::NORMAL, 2, WindowId::ESCAPE},
-                        Case{"moonie", GameName::MOONIE, GameMode::NORMAL, 2, WindowId::MOONIE}}) {
+                        Case{"moonie", GameName::MOONIE, GameMode::NORMAL, 2, WindowId::MOONIE},
+                        Case{"block", GameName::BLOCK, GameMode::NORMAL, 2, WindowId::BLOCK_RECT}}) {
     SCOPED_TRACE(c.kind);
     game::LobbyUtils::JoinGame(c.stage, c.mode, c.game, false);
     ASSERT_TRUE(WaitFor(c.window, 120));
@@ -196,6 +198,11 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
       ASSERT_TRUE(game.StepUntil([&] { return escape() && escape()->EscaperView(0); }, 120));
       EXPECT_TRUE(escape()->isTutorial()) << "the tutorial runs";
       EXPECT_TRUE(game.StepUntil([&] { return escape() && escape()->guider(); }, 300)) << "and guides its first step";
+    } else if (c.game == GameName::BLOCK) {
+      auto block = [] { return dynamic_cast<game::block::BlockWindow*>(WindowManager::Get(WindowId::BLOCK_RECT)); };
+      ASSERT_TRUE(game.StepUntil([&] { return block() && block()->ShapeView(0); }, 120));
+      EXPECT_TRUE(block()->guiding()) << "the guide hand runs";
+      EXPECT_EQ(block()->currGuideIndex(), 0);
     } else if (c.game == GameName::MOONIE) {
       auto moonie = [] { return dynamic_cast<game::moonie::MooniePlayWindow*>(WindowManager::Get(WindowId::MOONIE)); };
       ASSERT_TRUE(game.StepUntil([&] { return moonie() && moonie()->board(); }, 120));

@@ -70,6 +70,14 @@ const Case kCases[] = {
     {"Moonie, two starts", GameName::MOONIE, WindowId::MOONIE, Level::Malformed, "bundle/Moonie/2_991.json",
      R"({"levelData": [1, 1, 1, 1, 1, 9, 9, 1, 1, 1, 1, 1, 4]})"},
     {"Moonie, good", GameName::MOONIE, WindowId::MOONIE, Level::Good, "", ""},
+    {"Block, missing", GameName::BLOCK, WindowId::BLOCK_RECT, Level::Missing, "", ""},
+    {"Block, hexagonal cells", GameName::BLOCK, WindowId::BLOCK_RECT, Level::Malformed, "bundle/Block/2_991.json",
+     R"({"levelType": 1, "mapWidth": 2, "mapHeight": 1, "lstMapGrid": [1, 1],)"
+     R"( "lstShape": [{"width": 2, "height": 1, "lstGrid": [1, 1], "tipPos": 0}]})"},
+    {"Block, piece off the board", GameName::BLOCK, WindowId::BLOCK_RECT, Level::Malformed, "bundle/Block/2_991.json",
+     R"({"levelType": 0, "mapWidth": 2, "mapHeight": 1, "lstMapGrid": [1, 1],)"
+     R"( "lstShape": [{"width": 2, "height": 1, "lstGrid": [1, 1], "tipPos": 1}]})"},
+    {"Block, good", GameName::BLOCK, WindowId::BLOCK_RECT, Level::Good, "", ""},
     // A kind whose check refuses without a word: the dispatcher gives the one line.
     {"silent kind", GameName::FLOW, WindowId::SUDOKU, Level::Missing, "", ""},
 };
