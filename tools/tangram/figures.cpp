@@ -183,8 +183,8 @@ std::optional<std::vector<Region>> ClassicFigure(int stage, const std::set<Regio
                            (4.0 * (board.maxC - board.minC + 1) * (board.maxR - board.minR + 1));
     const double symmetry = Symmetry(all);
     const double corners = static_cast<double>(outline->size());
-    const double score = stage % 2 ? 2 * symmetry + 0.5 * compact - 0.01 * corners
-                                   : compact + 0.3 * symmetry - 0.02 * corners;
+    const double score = stage % 2 ? 2 * symmetry + 0.5 * compact - 0.04 * corners
+                                   : compact + 0.3 * symmetry - 0.04 * corners;
     if (!best || score > bestScore) {
       for (Region& p : laid) p = Shift(p, dc, dr);
       best = std::move(laid);
