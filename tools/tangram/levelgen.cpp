@@ -299,7 +299,15 @@ int main(int argc, char** argv) {
   for (int stage = 1; stage <= kStages; ++stage) {
     Rng rng(7000 + static_cast<uint64_t>(stage));
     std::optional<Level> level;
-    if (std::optional<std::vector<Region>> laid = ClassicFigure(stage, figures, rng)) {
+    std::optional<std::vector<Region>> laid;
+    if (stage == 1) {
+      // The set opens with the square the seven pieces are cut from.
+      laid.emplace();
+      for (const IPolygon& p : ClassicPieces()) laid->push_back(Rasterize(p));
+    } else {
+      laid = ClassicFigure(stage, figures, rng);
+    }
+    if (laid) {
       Region all;
       for (const Region& p : *laid) all.insert(p.begin(), p.end());
       figures.insert(Normalized(all));
