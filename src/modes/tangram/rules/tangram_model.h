@@ -77,7 +77,14 @@ class TangramModelProxy {
   std::optional<geom::Point> FindLanding(const std::vector<geom::Point>& candidates, const geom::Polygon& piece) const;
 
  private:
+  struct PlacedShrink {
+    geom::Polygon polygon;
+    std::vector<geom::Polygon> parts;
+  };
   TangramModel* _modelTangram;
+  // The overlap shrinks of placed pieces by piece, each valid while its polygon is the
+  // one placed.
+  mutable std::map<int, PlacedShrink> _placedShrink;
 };
 
 // The dragged piece's top-left in board units for a touch in play-frame pixels: the
