@@ -33,6 +33,8 @@ namespace {
 constexpr int kStages = 30;
 // Pieces with more corners are hard to read in the tray.
 constexpr size_t kMaxCorners = 8;
+// The tray's "Shapes" page lays out six slots.
+constexpr int kShapesMostPieces = 6;
 
 // A level before it is written: board-coordinate polygons in doubled units.
 struct Level {
@@ -290,7 +292,7 @@ int main(int argc, char** argv) {
     std::optional<Level> level;
     if (stage <= static_cast<int>(shapes.size())) {
       const Figure& f = shapes[stage - 1];
-      level = CutLevel(Silhouette(f.rows), LerpInt(3, 6, stage), 0.5, 80, rng);
+      level = CutLevel(Silhouette(f.rows), LerpInt(3, kShapesMostPieces, stage), 0.5, 80, rng);
     }
     report("TangramShapes", 1, stage, level, "TangramShapes");
   }

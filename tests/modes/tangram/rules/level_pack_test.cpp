@@ -240,7 +240,8 @@ TEST_F(TangramLevelPackTest, TheClassicSetUsesTheSevenClassicPieces) {
 }
 
 // Boards and piece counts never shrink from one stage to the next, within a tier and
-// from the end of a tier to the start of the next; the top tier fills the whole tray.
+// from the end of a tier to the start of the next; the top tier fills the whole tray,
+// the silhouettes never more than their tray page shows.
 TEST_F(TangramLevelPackTest, SizesRiseAcrossTheTiers) {
   for (const Set& set : kSets) {
     SCOPED_TRACE(set.name);
@@ -255,6 +256,8 @@ TEST_F(TangramLevelPackTest, SizesRiseAcrossTheTiers) {
                 geom::Area(before.canPlaceContainer->vertices));
     }
   }
+  // The tray's "Shapes" page lays out six slots.
+  for (const Shipped* s : Of(GameName::TANGRAM_SHAPES)) EXPECT_LE(s->level.ShapeCount(), 6) << s->Name();
   const std::vector<const Shipped*> tangram = Of(GameName::TANGRAM);
   ASSERT_FALSE(tangram.empty());
   EXPECT_EQ(tangram.back()->level.ShapeCount(), TangramDefine::MAX_SHAPE_COUNT);
