@@ -103,6 +103,7 @@ bool TangramModel::CanPick(int index) const {
 }
 
 bool TangramModel::PlaceShape(int index, geom::Polygon polygon) {
+  if (index < 0 || index >= ShapeCount()) return false;  // no such piece: nothing to place
   const bool fromTray = !IsPlaced(index);
   dicPlacedPolygon[index] = std::move(polygon);
   RefreshGuideIndex();

@@ -34,7 +34,8 @@ class TangramModel {
   bool CanPick(int index) const;
 
   // Stores the piece as placed and moves the guide on. True when it was in the tray
-  // (not moved from one place to another).
+  // (not moved from one place to another); false, and nothing stored, for an index
+  // that is no piece.
   bool PlaceShape(int index, geom::Polygon polygon);
   // Back to the tray (a tip's mark goes with it).
   void SetShapeUnplaced(int index);
