@@ -1,7 +1,7 @@
 // Writes the three Tangram level packs from fixed seeds, so a run reproduces the
 // committed files. Run by hand:
 //   tangram_levelgen [res-dir]
-// bundle/Tangram/{tier+1}_{stage}.json: five tiers of rectangles cut along grid lines and
+// bundle/Tangram/{tier+1}_{stage}.json: five tiers of squares cut along grid lines and
 // cell diagonals (cut.h), more and smaller pieces tier by tier; EASY 1 is the guide.
 // bundle/TangramShapes/1_{stage}.json: drawn silhouettes cut the same way into a few big
 // pieces. bundle/TangramClassic/1_{stage}.json: figures laid from the seven classic
