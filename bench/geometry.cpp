@@ -81,29 +81,51 @@ int main() {
   int sink = 0;
   const int n = 20000;
 
-  std::printf("Offset, triangle:        %7.3f us\n",
-              MicrosPerCall(n, [&](int i) { sink += int(Offset(Translate(pieces[2], {0.01 * (i % 7), 0}), -0.05).size()); }));
-  std::printf("Offset, concave piece:   %7.3f us\n",
-              MicrosPerCall(n, [&](int i) { sink += int(Offset(Translate(ell, {0.01 * (i % 7), 0}), -0.05).size()); }));
-  std::printf("Contains, in container:  %7.3f us\n",
+  // A new outline each call (Clipper runs), then one piece tried at many places
+  // (Clipper ran once for it).
+  std::printf("Offset, new triangle:     %7.3f us\n", MicrosPerCall(n, [&](int i) {
+                Polygon p = pieces[2];
+                p[0].x -= 1e-6 * i;
+                sink += int(Offset(p, -0.05).size());
+              }));
+  std::printf("Offset, new concave:      %7.3f us\n", MicrosPerCall(n, [&](int i) {
+                Polygon p = ell;
+                p[0].x -= 1e-6 * i;
+                sink += int(Offset(p, -0.05).size());
+              }));
+  std::printf("Offset, moved triangle:   %7.3f us\n",
+              MicrosPerCall(n, [&](int i) { sink += int(Offset(Translate(pieces[2], {0.5 * (i % 7), 0}), -0.05).size()); }));
+  std::printf("Offset, moved concave:    %7.3f us\n",
+              MicrosPerCall(n, [&](int i) { sink += int(Offset(Translate(ell, {0.5 * (i % 7), 0}), -0.05).size()); }));
+  std::printf("Contains, in container:   %7.3f us\n",
               MicrosPerCall(n, [&](int i) { sink += Contains(kContainer, Translate(shrunkEll, {0.01 * (i % 7), 0})); }));
-  std::printf("EdgesIntersect, near:    %7.3f us\n",
+  std::printf("EdgesIntersect, near:     %7.3f us\n",
               MicrosPerCall(n, [&](int i) { sink += EdgesIntersect(shrunkEll, Translate(shrunkEll, {0.5 + 0.01 * (i % 7), 0})); }));
-  std::printf("Locate, in container:    %7.3f us\n",
+  std::printf("Locate, in container:     %7.3f us\n",
               MicrosPerCall(n, [&](int i) { sink += int(Locate({0.5 + 0.01 * (i % 7), 5}, kContainer)); }));
 
   // The dragged piece at its own place (accepted: every placed piece is tested) and
   // moved half a unit (refused at its neighbour).
   bool ok = true;
-  for (bool boundsFirst : {false, true}) {
-    const Polygon away = Translate(dragged, {0.5, 0});
+  const Polygon away = Translate(dragged, {0.5, 0});
+  for (bool boundsFirst : {false, true})
     if (!CanPlace(dragged, placed, boundsFirst) || CanPlace(away, placed, boundsFirst)) ok = false;
-    const double us = MicrosPerCall(n / 10, [&](int i) {
-      sink += CanPlace(i % 2 ? dragged : away, placed, boundsFirst);
-    });
-    std::printf("Placement test, 17 placed, %s: %7.3f us (goal under 500 us)%s\n",
-                boundsFirst ? "bounds first" : "all pairs   ", us, us < 500 ? "" : "  TOO SLOW");
-  }
+  // Warm: the test at new places, as while dragging (each outline's offsets are made
+  // once). Cold: every outline new, so every offset runs Clipper.
+  for (bool cold : {false, true})
+    for (bool boundsFirst : {false, true}) {
+      std::vector<Polygon> others = placed;
+      const double us = MicrosPerCall(n / 10, [&](int i) {
+        Polygon moved = Translate(i % 2 ? dragged : away, {0, -0.5 * (i % 4)});
+        if (cold) {
+          moved[0].x -= 1e-6 * i;
+          for (Polygon& p : others) p[0].x -= 1e-6;
+        }
+        sink += CanPlace(moved, others, boundsFirst);
+      });
+      std::printf("Placement test, 17 placed, %s, %s: %8.3f us (goal under 500 us)\n", cold ? "cold" : "warm",
+                  boundsFirst ? "bounds first" : "all pairs   ", us);
+    }
   if (!ok) std::printf("placement results wrong\n");
   return ok && sink >= 0 ? 0 : 1;
 }

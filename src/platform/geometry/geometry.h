@@ -36,7 +36,9 @@ double Area(const Polygon& polygon);
 // than 3 vertices, or a distance beyond 1e9). A growth that closes a notch into a hole
 // gives the outer outline only. Vertices lie on the kScale grid; each outline turns the
 // same way and starts at its topmost (then leftmost) vertex, and the outlines come in
-// that vertex's order, so equal shapes give equal lists.
+// that vertex's order, so equal shapes give equal lists. Moving the polygon by a whole
+// number of grid steps moves the result by exactly that. The last few dozen offsets
+// are kept per thread, so offsetting one piece again, at any place, costs a lookup.
 std::vector<Polygon> Offset(const Polygon& polygon, double distance);
 
 enum class Where { Outside, Inside, OnEdge };

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "platform/geometry/geometry.h"
 
@@ -200,6 +201,50 @@ TEST(GeometryOracleTest, ShrinkStaysInsideAtTheDistance) {
       }
     }
   }
+}
+
+// An offset is the same whatever was offset before it (on this thread or another),
+// and follows a move on the grid exactly; another distance is another offset.
+TEST(GeometryOracleTest, OffsetsDoNotDependOnPlaceOrHistory) {
+  std::mt19937 rng(13);
+  std::vector<Polygon> shapes;
+  for (int i = 0; i < 150; ++i) shapes.push_back(RandomOutline(rng, 6, 12));
+  std::vector<std::vector<Polygon>> first;
+  for (const Polygon& s : shapes) first.push_back(Offset(s, -0.05));
+
+  auto check = [&](size_t i, const std::vector<Polygon>& got, Point moved) {
+    ASSERT_EQ(got.size(), first[i].size()) << Show(shapes[i]);
+    for (size_t k = 0; k < got.size(); ++k) {
+      ASSERT_EQ(got[k].size(), first[i][k].size()) << Show(shapes[i]);
+      for (size_t v = 0; v < got[k].size(); ++v) {
+        ASSERT_NEAR(got[k][v].x, first[i][k][v].x + moved.x, 1e-9) << Show(shapes[i]);
+        ASSERT_NEAR(got[k][v].y, first[i][k][v].y + moved.y, 1e-9) << Show(shapes[i]);
+      }
+    }
+  };
+  for (size_t i = shapes.size(); i-- > 0;) {
+    const double grown = Area(Offset(shapes[i], 0.01).at(0));
+    ASSERT_GT(grown, Area(shapes[i]));
+    double shrunk = 0, less = 0;
+    for (const Polygon& p : Offset(shapes[i], -0.049)) less += Area(p);
+    for (const Polygon& p : Offset(shapes[i], -0.05)) shrunk += Area(p);
+    ASSERT_GT(less, shrunk);
+    check(i, Offset(shapes[i], -0.05), {0, 0});
+    for (Point by : {Point{3.5, -2.25}, Point{0.000001, 7}, Point{-40, 0.125}})
+      check(i, Offset(Translate(shapes[i], by), -0.05), by);
+  }
+
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(4, 0);
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (size_t n = 0; n < shapes.size(); ++n) {
+        const size_t i = (n * 7 + size_t(t) * 31) % shapes.size();
+        if (Offset(shapes[i], -0.05) != first[i]) ++wrong[size_t(t)];
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 }  // namespace
