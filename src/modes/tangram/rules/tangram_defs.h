@@ -11,6 +11,7 @@ struct TangramDefine {
   static constexpr double GUIDE_TOLERANCE = 0.1;     // a guide piece lands within this of its answer
   static constexpr double VIEW_OFFSET = 0.01;        // a piece's drawn outline is grown by this
   static constexpr double SNAP_DISTANCE = 1.05;      // a vertex this near a base point snaps to it
+  static constexpr double TOUCH_LIFT = 60;           // px the dragged piece's bottom edge stays above the finger
   static constexpr float PLACED_SIZE = 1.0f;
   static constexpr float SELECT_SIZE = 1.0f;
   static constexpr float SHAPE_TWEEN_TIME = 0.1f;
