@@ -1,8 +1,10 @@
 #include "modes/tangram/tangram_init.h"
 
-// PLACEHOLDER until the window work lands: registers nothing yet.
+#include "modes/tangram/tangram_editor_scene.h"
+
+// PLACEHOLDER until the window work lands: registers only the level editor.
 namespace game::tangram {
 
-void RegisterTangram() {}
+void RegisterTangram() { RegisterTangramEditor(); }
 
 }  // namespace game::tangram
