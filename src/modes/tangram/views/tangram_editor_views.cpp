@@ -1,5 +1,6 @@
 #include "modes/tangram/views/tangram_editor_views.h"
 
+#include "modes/tangram/views/tangram_views.h"
 #include "platform/gui/gtextfield.h"
 #include "platform/gui/gtextinput.h"
 

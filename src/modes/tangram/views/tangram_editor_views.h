@@ -14,6 +14,8 @@ class GTextInput;
 
 namespace game::tangram {
 
+class UITangramPlayFrame;
+
 // The level editor's panel (TANGRAM_EDITOR): the typed tier, stage, board size and piece
 // count, its three buttons, the status line, the tip strip and the folder it saves in.
 class UITangramEditorFrame : public ThemedView<gui::GComponent> {
@@ -25,7 +27,7 @@ class UITangramEditorFrame : public ThemedView<gui::GComponent> {
   static const ViewBindings<UITangramEditorFrame>& Bindings();
   void ConstructFromXML(const pugi::xml_node& xml) override;
 
-  gui::GComponent* frmPlay = nullptr;  // stands as on the play screen; the editor leaves it be
+  UITangramPlayFrame* frmPlay = nullptr;  // stands as on the play screen; the editor leaves it be
   gui::GTextField* txtCurrLevel = nullptr;
   gui::GTextInput* txtMode = nullptr;
   gui::GTextInput* txtLevel = nullptr;
