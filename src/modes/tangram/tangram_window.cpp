@@ -499,6 +499,8 @@ void TangramWindow::RefreshGuideTransition() {
     _frmGuideShape = UITangramShapeFrame::CreateInstance();
     if (!_frmGuideShape) return;
     _frmGuideShape->SetTouchable(false);
+    // Drawn from its own picture: the flashing alpha then costs no masked pass a frame.
+    _frmGuideShape->SetPaintingMode(true);
     _frmPlay->AddChildAt(_frmGuideShape, _frmPlay->GetChildIndex(_frmPlay->graphShapes));
   }
   UITangramShapeFrame& guide = *_frmGuideShape;
