@@ -214,6 +214,9 @@ void TangramWindow::InitShapeList() {
     }
     view->SetSize(static_cast<float>(_gridWidth * b.width), static_cast<float>(_gridHeight * b.height));
     view->SetOutline(ViewOutline(grown));
+    // Drawn from its own picture, made at its own size: moving and scaling it between the
+    // tray and the board then redraws neither its board-sized picture nor its mask.
+    view->SetPaintingMode(true);
     const geom::Point answer = _levelData->lstStandardPos[static_cast<size_t>(i)];
     if (view->imgIcon) {
       view->imgIcon->SetSize(bg->width(), bg->height());
