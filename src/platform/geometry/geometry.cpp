@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 namespace geom {
 namespace {
@@ -18,12 +19,13 @@ struct IPoint {
   bool operator==(const IPoint&) const = default;
 };
 
-// Clipper takes its fast 64-bit path only below this range (about 1073 units here);
-// clamping further out keeps absurd inputs from throwing inside it.
-constexpr double kMaxScaled = 0x3FFFFFFF;
+// Grid coordinates stay within 2^60 so that doubled coordinates and sums of two fit
+// 64 bits, and Clipper (up to 2^62) takes them even moved to the origin. Boards are far
+// smaller: Clipper's fast path holds up to about 1073 units.
+constexpr double kMaxScaled = double(Int(1) << 60);
 
 Int ToGrid(double v) {
-  if (!(v == v)) return 0;  // NaN
+  if (std::isnan(v)) return 0;
   double s = std::nearbyint(v * kScale);
   return static_cast<Int>(std::clamp(s, -kMaxScaled, kMaxScaled));
 }
@@ -39,6 +41,10 @@ struct IBox {
     return minX <= o.minX && o.maxX <= maxX && minY <= o.minY && o.maxY <= maxY;
   }
 };
+
+IBox EdgeBox(IPoint a, IPoint b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 struct IPolygon {
   std::vector<IPoint> pts;
@@ -63,7 +69,7 @@ IPolygon ToGrid(const Polygon& polygon) {
 
 // Sign of the cross product (b - a) x (c - a): > 0 on one side, 0 collinear.
 int Orient(IPoint a, IPoint b, IPoint c) {
-  Wide v = Wide(b.x - a.x) * Wide(c.y - a.y) - Wide(b.y - a.y) * Wide(c.x - a.x);
+  const Wide v = (Wide(b.x) - a.x) * (Wide(c.y) - a.y) - (Wide(b.y) - a.y) * (Wide(c.x) - a.x);
   return (v > 0) - (v < 0);
 }
 
@@ -101,8 +107,8 @@ Where Locate(IPoint p, const std::vector<IPoint>& pts) {
   const size_t n = pts.size();
   if (n == 0) return Where::Outside;
   int winding = 0;
-  for (size_t i = 0; i < n; ++i) {
-    IPoint a = pts[i], b = pts[(i + 1) % n];
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const IPoint a = pts[j], b = pts[i];
     if (OnSegment(a, b, p)) return Where::OnEdge;
     if (a.y <= p.y) {
       if (b.y > p.y && Orient(a, b, p) > 0) ++winding;
@@ -129,6 +135,88 @@ void Normalize(ClipperLib::Path& path) {
   });
   std::rotate(path.begin(), lowest, path.end());
 }
+
+ClipperLib::Paths OffsetAtOrigin(const ClipperLib::Path& path, double distance) {
+  // Miters up to 10 times the distance: square and 45-degree corners (2.6 times) stay
+  // sharp and exact; only needle-thin spikes get squared off.
+  ClipperLib::ClipperOffset offset(10.0);
+  offset.AddPath(path, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+  ClipperLib::Paths solution;
+  try {
+    offset.Execute(solution, distance * kScale);
+  } catch (const ClipperLib::clipperException&) {
+    return {};  // coordinates beyond Clipper's range after the offset
+  }
+  ClipperLib::Paths outers;
+  for (ClipperLib::Path& p : solution) {
+    // A grown notch can close into a hole; a shrink of a simple polygon has none.
+    // The callers fill offsets as outlines, so holes are left out.
+    if (p.size() < 3 || !ClipperLib::Orientation(p)) continue;
+    Normalize(p);
+    outers.push_back(std::move(p));
+  }
+  std::sort(outers.begin(), outers.end(), [](const auto& a, const auto& b) {
+    return a[0].Y != b[0].Y ? a[0].Y < b[0].Y : a[0].X < b[0].X;
+  });
+  return outers;
+}
+
+// The last offsets made on this thread, by outline (at the origin) and distance. A
+// dragged piece is offset at every candidate place, and placed pieces again on every
+// test; the answer is the same each time, so Clipper runs once. Per thread, so it
+// needs no lock; small, so a lookup stays far cheaper than a Clipper run.
+class OffsetCache {
+ public:
+  static const ClipperLib::Paths* Find(const ClipperLib::Path& path, double distance) {
+    Slots& s = Get();
+    const std::uint64_t h = Hash(path, distance);
+    for (Entry& e : s.entries)
+      if (e.hash == h && e.distance == distance && e.path == path) {
+        e.used = ++s.clock;
+        return &e.outlines;
+      }
+    return nullptr;
+  }
+
+  static const ClipperLib::Paths& Store(const ClipperLib::Path& path, double distance, ClipperLib::Paths outlines) {
+    Slots& s = Get();
+    Entry* slot = nullptr;
+    if (s.entries.size() < kSize) {
+      slot = &s.entries.emplace_back();
+    } else {
+      slot = &*std::min_element(s.entries.begin(), s.entries.end(),
+                                [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    }
+    *slot = {Hash(path, distance), distance, path, std::move(outlines), ++s.clock};
+    return slot->outlines;
+  }
+
+ private:
+  static constexpr size_t kSize = 64;  // pieces of the busiest board, at three distances
+  struct Entry {
+    std::uint64_t hash = 0;
+    double distance = 0;
+    ClipperLib::Path path;
+    ClipperLib::Paths outlines;
+    std::uint64_t used = 0;
+  };
+  struct Slots {
+    std::vector<Entry> entries;
+    std::uint64_t clock = 0;
+  };
+  static Slots& Get() {
+    thread_local Slots slots;
+    return slots;
+  }
+  static std::uint64_t Hash(const ClipperLib::Path& path, double distance) {
+    std::uint64_t h = 1469598103934665603ull ^ std::hash<double>{}(distance);
+    for (const ClipperLib::IntPoint& q : path) {
+      h = (h ^ std::uint64_t(q.X)) * 1099511628211ull;
+      h = (h ^ std::uint64_t(q.Y)) * 1099511628211ull;
+    }
+    return h;
+  }
+};
 
 }  // namespace
 
@@ -166,37 +254,30 @@ double Area(const Polygon& polygon) {
 }
 
 std::vector<Polygon> Offset(const Polygon& polygon, double distance) {
-  if (polygon.size() < 3 || !std::isfinite(distance)) return {};
+  // Farther than any board reaches: no sensible outline, and Clipper's range would break.
+  if (polygon.size() < 3 || !(std::abs(distance) <= 1e9)) return {};
+  // Offsetting is done on the outline moved to the grid's origin and moved back after,
+  // so a piece tried at many places costs one Clipper run (see OffsetCache), and
+  // offsets follow whole-grid translations exactly.
   ClipperLib::Path path;
   path.reserve(polygon.size());
+  Int minX = 0, minY = 0;
   for (const Point& p : polygon) {
-    IPoint q = ToGrid(p);
+    const IPoint q = ToGrid(p);
+    if (path.empty() || q.x < minX) minX = q.x;
+    if (path.empty() || q.y < minY) minY = q.y;
     path.emplace_back(q.x, q.y);
   }
-  // Miters up to 10 times the distance: square and 45-degree corners (2.6 times) stay
-  // sharp and exact; only needle-thin spikes get squared off.
-  ClipperLib::ClipperOffset offset(10.0);
-  offset.AddPath(path, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
-  ClipperLib::Paths solution;
-  offset.Execute(solution, distance * kScale);
+  for (ClipperLib::IntPoint& q : path) q.X -= minX, q.Y -= minY;
 
-  std::vector<ClipperLib::Path> outers;
-  for (ClipperLib::Path& p : solution) {
-    // A grown notch can close into a hole; a shrink of a simple polygon has none.
-    // The callers fill offsets as outlines, so holes are left out.
-    if (p.size() < 3 || !ClipperLib::Orientation(p)) continue;
-    Normalize(p);
-    outers.push_back(std::move(p));
-  }
-  std::sort(outers.begin(), outers.end(), [](const auto& a, const auto& b) {
-    return a[0].Y != b[0].Y ? a[0].Y < b[0].Y : a[0].X < b[0].X;
-  });
+  const ClipperLib::Paths* outlines = OffsetCache::Find(path, distance);
+  if (!outlines) outlines = &OffsetCache::Store(path, distance, OffsetAtOrigin(path, distance));
   std::vector<Polygon> result;
-  result.reserve(outers.size());
-  for (const ClipperLib::Path& p : outers) {
+  result.reserve(outlines->size());
+  for (const ClipperLib::Path& p : *outlines) {
     Polygon& out = result.emplace_back();
     out.reserve(p.size());
-    for (const auto& q : p) out.push_back({double(q.X) / kScale, double(q.Y) / kScale});
+    for (const auto& q : p) out.push_back({double(q.X + minX) / kScale, double(q.Y + minY) / kScale});
   }
   return result;
 }
@@ -214,12 +295,11 @@ bool EdgesIntersect(const Polygon& a, const Polygon& b) {
   const IPolygon pa = ToGrid(a), pb = ToGrid(b);
   if (!pa.box.Overlaps(pb.box)) return false;
   const size_t na = pa.pts.size(), nb = pb.pts.size();
-  for (size_t i = 0; i < na; ++i) {
-    const IPoint p = pa.pts[i], q = pa.pts[(i + 1) % na];
-    const IBox eb{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
-    if (!eb.Overlaps(pb.box)) continue;
-    for (size_t j = 0; j < nb; ++j)
-      if (Intersect(p, q, pb.pts[j], pb.pts[(j + 1) % nb])) return true;
+  for (size_t i = 0, h = na - 1; i < na; h = i++) {
+    const IPoint p = pa.pts[h], q = pa.pts[i];
+    if (!EdgeBox(p, q).Overlaps(pb.box)) continue;
+    for (size_t j = 0, k = nb - 1; j < nb; k = j++)
+      if (Intersect(p, q, pb.pts[k], pb.pts[j])) return true;
   }
   return false;
 }
@@ -245,8 +325,10 @@ bool Contains(const Polygon& outer, const Polygon& inner) {
     const IPoint a = pi.pts[i], b = pi.pts[(i + 1) % ni];
     if (a == b) continue;
     cuts.clear();
-    for (size_t j = 0; j < no; ++j) {
-      const IPoint c = po.pts[j], d = po.pts[(j + 1) % no];
+    const IBox eb = EdgeBox(a, b);
+    for (size_t j = 0, k = no - 1; j < no; k = j++) {
+      const IPoint c = po.pts[k], d = po.pts[j];
+      if (!eb.Overlaps(EdgeBox(c, d))) continue;
       if (CrossProperly(a, b, c, d)) return false;
       if (StrictlyOnSegment(a, b, c)) cuts.push_back(c);
     }
