@@ -139,7 +139,7 @@ TEST(TangramFormat, ValidationRefusesWhatTheRulesCannotPlay) {
        "\"lstStandardPos\" point 2 is not finite"},
       {[](TangramLevelData& l) { l.basePoint = std::vector<geom::Point>{{0, 0}, {std::nan(""), 1}}; },
        "\"basePoint\" point 1 is not finite"},
-      {[](TangramLevelData& l) { l.lstStandardPos[0].y = 1e7; }, "\"lstStandardPos\" point 0 lies beyond 1000"},
+      {[](TangramLevelData& l) { l.lstStandardPos[0].y = 1e7; }, "\"lstStandardPos\" point 0 lies beyond 256"},
       {[](TangramLevelData& l) { l.basePoint = std::vector<geom::Point>(kTangramMaxBasePoints + 1); },
        "base points, more than"},
   };
@@ -161,6 +161,7 @@ TEST(TangramFormat, ValidationRefusesWhatTheRulesCannotPlay) {
   EXPECT_TRUE(ParseLevel(l.ToJson()));
 }
 
+// The checks above catch non-finite numbers made in memory; in a file they do not parse.
 TEST(TangramFormat, NumbersTooLargeForADoubleAreRefused) {
   TangramLevelData l = FourPieces();
   Json j = Json::parse(l.ToJson());
@@ -171,7 +172,7 @@ TEST(TangramFormat, NumbersTooLargeForADoubleAreRefused) {
   text.replace(at, from.size(), R"("lstStandardPos":[{"x":1e999)");
   const TangramParsed parsed = ParseLevel(text);
   EXPECT_FALSE(parsed);
-  EXPECT_FALSE(parsed.error.empty());
+  EXPECT_EQ(parsed.error, "not valid JSON");
 }
 
 class TangramFiles : public ::testing::Test {
