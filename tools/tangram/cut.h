@@ -52,7 +52,7 @@ Region Rasterize(const IPolygon& polygon);
 Region Shift(const Region& region, int dc, int dr);
 // Quarters moved so that the region's cells start at column 0, line 0; compares shapes.
 Region Normalized(const Region& region);
-// Doubled area (each quarter is a quarter of a unit cell: area = quarters / 4).
+// Area in unit cells: each quarter is a quarter of a cell.
 inline double Area(const Region& region) { return static_cast<double>(region.size()) / 4.0; }
 // Sum of the lengths of the edges two regions share.
 double SharedLength(const Region& a, const Region& b);

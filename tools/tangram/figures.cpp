@@ -107,18 +107,23 @@ double Touching(const Board& board, const Region& region) {
   return shared;
 }
 
-// The share of a figure's quarters whose mirror image (left to right or top to bottom)
-// is part of it too: the better one.
+// The share of a figure's quarters whose mirror image is part of it too, for the best
+// of its mirror lines: upright, level, or a diagonal of a square bounding box.
 double Symmetry(const Region& figure) {
   int maxC = 0, maxR = 0;
   for (const Quarter& q : figure) maxC = std::max(maxC, q.c), maxR = std::max(maxR, q.r);
-  static constexpr std::array<int, 4> kFlipX{kTop, kLeft, kBottom, kRight}, kFlipY{kBottom, kRight, kTop, kLeft};
-  int acrossX = 0, acrossY = 0;
+  static constexpr std::array<int, 4> kFlipX{kTop, kLeft, kBottom, kRight}, kFlipY{kBottom, kRight, kTop, kLeft},
+      kTranspose{kLeft, kBottom, kRight, kTop}, kAntiTranspose{kRight, kTop, kLeft, kBottom};
+  std::array<int, 4> across{};
   for (const Quarter& q : figure) {
-    acrossX += figure.contains({maxC - q.c, q.r, kFlipX[q.side]});
-    acrossY += figure.contains({q.c, maxR - q.r, kFlipY[q.side]});
+    across[0] += figure.contains({maxC - q.c, q.r, kFlipX[q.side]});
+    across[1] += figure.contains({q.c, maxR - q.r, kFlipY[q.side]});
+    if (maxC == maxR) {
+      across[2] += figure.contains({q.r, q.c, kTranspose[q.side]});
+      across[3] += figure.contains({maxR - q.r, maxC - q.c, kAntiTranspose[q.side]});
+    }
   }
-  return static_cast<double>(std::max(acrossX, acrossY)) / static_cast<double>(figure.size());
+  return static_cast<double>(*std::max_element(across.begin(), across.end())) / static_cast<double>(figure.size());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Writes the three Tangram level packs from fixed seeds, so a run reproduces the
 // committed files. Run by hand:
 //   tangram_levelgen [res-dir]
-// bundle/Tangram/{tier+1}_{stage}.json: five tiers of rectangles cut along grid lines and
+// bundle/Tangram/{tier+1}_{stage}.json: five tiers of squares cut along grid lines and
 // cell diagonals (cut.h), more and smaller pieces tier by tier; EASY 1 is the guide.
 // bundle/TangramShapes/1_{stage}.json: drawn silhouettes cut the same way into a few big
 // pieces. bundle/TangramClassic/1_{stage}.json: figures laid from the seven classic
@@ -28,6 +28,8 @@ namespace {
 constexpr int kStages = 30;
 // Pieces with more corners are hard to read in the tray.
 constexpr size_t kMaxCorners = 8;
+// The tray's "Shapes" page lays out six slots.
+constexpr int kShapesMostPieces = 6;
 
 // A level before it is written: board-coordinate polygons in doubled units.
 struct Level {
@@ -265,7 +267,7 @@ int main(int argc, char** argv) {
     std::optional<Level> level;
     if (stage <= static_cast<int>(shapes.size())) {
       const Figure& f = shapes[stage - 1];
-      level = CutLevel(Silhouette(f.rows), LerpInt(3, 6, stage), 0.5, 80, rng);
+      level = CutLevel(Silhouette(f.rows), LerpInt(3, kShapesMostPieces, stage), 0.5, 80, rng);
     }
     report("TangramShapes", 1, stage, level, "TangramShapes");
   }
