@@ -18,12 +18,13 @@ struct IPoint {
   bool operator==(const IPoint&) const = default;
 };
 
-// Clipper takes its fast 64-bit path only below this range (about 1073 units here);
-// clamping further out keeps absurd inputs from throwing inside it.
-constexpr double kMaxScaled = 0x3FFFFFFF;
+// Grid coordinates stay within 2^60 so that doubled coordinates and their differences
+// fit 64 bits and Clipper takes them; boards are far smaller (Clipper's fast path
+// holds up to about 1073 units).
+constexpr double kMaxScaled = double(Int(1) << 60);
 
 Int ToGrid(double v) {
-  if (!(v == v)) return 0;  // NaN
+  if (std::isnan(v)) return 0;
   double s = std::nearbyint(v * kScale);
   return static_cast<Int>(std::clamp(s, -kMaxScaled, kMaxScaled));
 }
@@ -39,6 +40,10 @@ struct IBox {
     return minX <= o.minX && o.maxX <= maxX && minY <= o.minY && o.maxY <= maxY;
   }
 };
+
+IBox EdgeBox(IPoint a, IPoint b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 struct IPolygon {
   std::vector<IPoint> pts;
@@ -63,7 +68,7 @@ IPolygon ToGrid(const Polygon& polygon) {
 
 // Sign of the cross product (b - a) x (c - a): > 0 on one side, 0 collinear.
 int Orient(IPoint a, IPoint b, IPoint c) {
-  Wide v = Wide(b.x - a.x) * Wide(c.y - a.y) - Wide(b.y - a.y) * Wide(c.x - a.x);
+  const Wide v = (Wide(b.x) - a.x) * (Wide(c.y) - a.y) - (Wide(b.y) - a.y) * (Wide(c.x) - a.x);
   return (v > 0) - (v < 0);
 }
 
@@ -101,8 +106,8 @@ Where Locate(IPoint p, const std::vector<IPoint>& pts) {
   const size_t n = pts.size();
   if (n == 0) return Where::Outside;
   int winding = 0;
-  for (size_t i = 0; i < n; ++i) {
-    IPoint a = pts[i], b = pts[(i + 1) % n];
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const IPoint a = pts[j], b = pts[i];
     if (OnSegment(a, b, p)) return Where::OnEdge;
     if (a.y <= p.y) {
       if (b.y > p.y && Orient(a, b, p) > 0) ++winding;
@@ -166,7 +171,8 @@ double Area(const Polygon& polygon) {
 }
 
 std::vector<Polygon> Offset(const Polygon& polygon, double distance) {
-  if (polygon.size() < 3 || !std::isfinite(distance)) return {};
+  // Farther than any board reaches: no sensible outline, and Clipper's range would break.
+  if (polygon.size() < 3 || !(std::abs(distance) <= 1e9)) return {};
   ClipperLib::Path path;
   path.reserve(polygon.size());
   for (const Point& p : polygon) {
@@ -178,7 +184,11 @@ std::vector<Polygon> Offset(const Polygon& polygon, double distance) {
   ClipperLib::ClipperOffset offset(10.0);
   offset.AddPath(path, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
   ClipperLib::Paths solution;
-  offset.Execute(solution, distance * kScale);
+  try {
+    offset.Execute(solution, distance * kScale);
+  } catch (const ClipperLib::clipperException&) {
+    return {};  // coordinates beyond Clipper's range after the offset
+  }
 
   std::vector<ClipperLib::Path> outers;
   for (ClipperLib::Path& p : solution) {
@@ -214,12 +224,11 @@ bool EdgesIntersect(const Polygon& a, const Polygon& b) {
   const IPolygon pa = ToGrid(a), pb = ToGrid(b);
   if (!pa.box.Overlaps(pb.box)) return false;
   const size_t na = pa.pts.size(), nb = pb.pts.size();
-  for (size_t i = 0; i < na; ++i) {
-    const IPoint p = pa.pts[i], q = pa.pts[(i + 1) % na];
-    const IBox eb{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
-    if (!eb.Overlaps(pb.box)) continue;
-    for (size_t j = 0; j < nb; ++j)
-      if (Intersect(p, q, pb.pts[j], pb.pts[(j + 1) % nb])) return true;
+  for (size_t i = 0, h = na - 1; i < na; h = i++) {
+    const IPoint p = pa.pts[h], q = pa.pts[i];
+    if (!EdgeBox(p, q).Overlaps(pb.box)) continue;
+    for (size_t j = 0, k = nb - 1; j < nb; k = j++)
+      if (Intersect(p, q, pb.pts[k], pb.pts[j])) return true;
   }
   return false;
 }
@@ -245,8 +254,10 @@ bool Contains(const Polygon& outer, const Polygon& inner) {
     const IPoint a = pi.pts[i], b = pi.pts[(i + 1) % ni];
     if (a == b) continue;
     cuts.clear();
-    for (size_t j = 0; j < no; ++j) {
-      const IPoint c = po.pts[j], d = po.pts[(j + 1) % no];
+    const IBox eb = EdgeBox(a, b);
+    for (size_t j = 0, k = no - 1; j < no; k = j++) {
+      const IPoint c = po.pts[k], d = po.pts[j];
+      if (!eb.Overlaps(EdgeBox(c, d))) continue;
       if (CrossProperly(a, b, c, d)) return false;
       if (StrictlyOnSegment(a, b, c)) cuts.push_back(c);
     }

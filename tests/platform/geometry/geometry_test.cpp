@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <random>
 #include <string>
 
 namespace geom {
@@ -102,6 +104,9 @@ TEST(GeometryTest, OffsetsAreExactOnEverySide) {
        {{0.1, 0.1}, {1.9, 0.1}, {1.9, 0.9}, {0.9, 0.9}, {0.9, 1.9}, {0.1, 1.9}}},
       {"ell out", kEll, 0.1,
        {{-0.1, -0.1}, {2.1, -0.1}, {2.1, 1.1}, {1.1, 1.1}, {1.1, 2.1}, {-0.1, 2.1}}},
+      {"square with a mid-edge and a repeated vertex",
+       {{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}}, -d,
+       {{d, d}, {1 - d, d}, {1 - d, 1 - d}, {d, 1 - d}}},
       {"wedged in", kWedged, -d,
        {{d, d}, {2 - d, d}, {2 - d, 2 - e}, {1 - d, 1 - e}, {1 - d, 2 - d}, {d, 2 - d}}},
   };
@@ -133,6 +138,13 @@ TEST(GeometryTest, ShrinkSplitsAtThinNecksAndRemovesThinPieces) {
     ASSERT_EQ(parts.size(), 2u) << Show(parts);
     EXPECT_NEAR(Area(parts[0]) + Area(parts[1]), 2 * 0.9 * 0.9, 1e-9);
   }
+  // A room reached through a slot 0.02 wide: grown, the slot closes and the room
+  // would be a hole; the outline alone is left.
+  const Polygon room = {{0, 0}, {1.49, 0}, {1.49, 1}, {1, 1}, {1, 2},  {2, 2},
+                        {2, 1}, {1.51, 1}, {1.51, 0}, {3, 0}, {3, 3}, {0, 3}};
+  const std::vector<Polygon> grown = Offset(room, 0.05);
+  ASSERT_EQ(grown.size(), 1u) << Show(grown);
+  EXPECT_TRUE(SameOutline(grown[0], {{-0.05, -0.05}, {3.05, -0.05}, {3.05, 3.05}, {-0.05, 3.05}}));
   EXPECT_TRUE(Offset({{0, 0}, {1, 1}}, -0.05).empty());
   EXPECT_TRUE(Offset({}, 0.05).empty());
 }
@@ -241,6 +253,51 @@ TEST(GeometryTest, EdgesIntersectAndContainment) {
         EXPECT_EQ(Contains(outer, inner), c.contained) << c.name;
       }
   EXPECT_FALSE(Contains({}, kUnit));
+}
+
+TEST(GeometryTest, AbsurdNumbersNeitherCrashNorThrow) {
+  const double nan = std::nan(""), huge = 1e300;
+  EXPECT_TRUE(Offset(kUnit, nan).empty());
+  EXPECT_TRUE(Offset(kUnit, huge).empty());
+  EXPECT_EQ(Locate({nan, nan}, kUnit), Where::OnEdge);  // read as (0, 0)
+  const Polygon vast = {{-huge, -huge}, {huge, -huge}, {huge, huge}, {-huge, huge}};
+  const std::vector<Polygon> shrunk = Offset(vast, -1);
+  ASSERT_EQ(shrunk.size(), 1u);
+  EXPECT_TRUE(Contains(vast, shrunk[0]));
+  EXPECT_TRUE(Contains(vast, kUnit));
+  EXPECT_FALSE(Contains(kUnit, vast));
+  EXPECT_TRUE(EdgesIntersect(vast, {{0, 0}, {huge, 0}, {0, 1}}));
+  EXPECT_EQ(Offset(vast, 1e8).size(), 1u);
+}
+
+// Junk of every kind (self-crossing, repeated, huge, infinite, NaN) gives answers,
+// never a crash, a throw or undefined behaviour; the symmetric tests stay symmetric.
+TEST(GeometryTest, RandomJunkIsHandled) {
+  std::mt19937 rng(3);
+  const double specials[] = {0, -0.0, 1e-300, 1e300, -1e300, std::nan(""), INFINITY, -INFINITY, 1e12, 2e12};
+  auto number = [&] {
+    return rng() % 6 ? 0.5 * int(rng() % 9) - 1 : specials[rng() % std::size(specials)];
+  };
+  auto polygon = [&] {
+    Polygon p(rng() % 7);
+    for (Point& q : p) q = {number(), number()};
+    return p;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const Polygon a = polygon(), b = polygon();
+    EXPECT_EQ(EdgesIntersect(a, b), EdgesIntersect(b, a));
+    (void)Contains(a, b);
+    (void)Locate({number(), number()}, a);
+    (void)Area(a);
+    (void)GetBounds(a);
+    if (a.size() >= 2 && b.size() >= 2) {
+      EXPECT_EQ(SegmentsIntersect(a[0], a[1], b[0], b[1]), SegmentsIntersect(b[1], b[0], a[1], a[0]));
+    }
+    for (const Polygon& part : Offset(a, rng() % 2 ? -0.05 : 0.01)) {
+      EXPECT_GE(part.size(), 3u);
+      for (const Point& q : part) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+    }
+  }
 }
 
 // The combinations the piece-fitting rules make of these operations: a piece fits

@@ -54,7 +54,7 @@ struct TangramLevelData {
 inline constexpr int kTangramMaxSide = 64;
 inline constexpr int kTangramMaxVertices = 256;
 inline constexpr int kTangramMaxBasePoints = (kTangramMaxSide + 1) * (kTangramMaxSide + 1);
-inline constexpr double kTangramMaxCoordinate = 1000;
+inline constexpr double kTangramMaxCoordinate = 256;  // four of the largest boards
 
 // Empty when the rules can play the level; otherwise the first fault.
 std::string ValidateLevel(const TangramLevelData& level);

@@ -15,17 +15,25 @@ constexpr double kGuideSlack = 1e-9;
 
 // A polygon with its bounds and its shrunk copy, made only when a test needs it.
 struct Shrunk {
-  Shrunk(const geom::Polygon& p, double distance) : polygon(p), by(distance), bounds(geom::GetBounds(p)) {}
+  // `known`: the shrunk copy when it was made before.
+  Shrunk(const geom::Polygon& p, double distance, const std::vector<geom::Polygon>* known = nullptr)
+      : polygon(p), by(distance), bounds(geom::GetBounds(p)), parts_(known) {}
 
   const geom::Polygon& polygon;
   double by;
   geom::Bounds bounds;
-  std::optional<std::vector<geom::Polygon>> parts;
 
   const std::vector<geom::Polygon>& Parts() {
-    if (!parts) parts = geom::Offset(polygon, by);
-    return *parts;
+    if (!parts_) {
+      own_ = geom::Offset(polygon, by);
+      parts_ = &own_;
+    }
+    return *parts_;
   }
+
+ private:
+  const std::vector<geom::Polygon>* parts_;
+  std::vector<geom::Polygon> own_;
 };
 
 // Each shrunk copy lies at least 0.049 inside its polygon's bounds, so bounds that share
@@ -95,6 +103,7 @@ bool TangramModel::CanPick(int index) const {
 }
 
 bool TangramModel::PlaceShape(int index, geom::Polygon polygon) {
+  if (index < 0 || index >= ShapeCount()) return false;  // no such piece: nothing to place
   const bool fromTray = !IsPlaced(index);
   dicPlacedPolygon[index] = std::move(polygon);
   RefreshGuideIndex();
@@ -156,7 +165,15 @@ bool TangramModelProxy::CanPlaceShape(const geom::Polygon& polygon) const {
   Shrunk moving(polygon, TangramDefine::OVERLAP_OFFSET_1);
   for (const auto& [index, placed] : m.dicPlacedPolygon) {
     if (index == m.selectIndex) continue;
-    Shrunk other(placed, TangramDefine::OVERLAP_OFFSET_2);
+    if (BoundsApart(moving.bounds, geom::GetBounds(placed))) continue;
+    // A placed piece's shrink is made once while it stays where it is: a drag tries
+    // many places against the same pieces.
+    PlacedShrink& cached = _placedShrink[index];
+    if (cached.polygon != placed) {
+      cached.polygon = placed;
+      cached.parts = geom::Offset(placed, TangramDefine::OVERLAP_OFFSET_2);
+    }
+    Shrunk other(placed, TangramDefine::OVERLAP_OFFSET_2, &cached.parts);
     if (Overlap(moving, other)) return false;
   }
   return true;

@@ -34,7 +34,8 @@ class TangramModel {
   bool CanPick(int index) const;
 
   // Stores the piece as placed and moves the guide on. True when it was in the tray
-  // (not moved from one place to another).
+  // (not moved from one place to another); false, and nothing stored, for an index
+  // that is no piece.
   bool PlaceShape(int index, geom::Polygon polygon);
   // Back to the tray (a tip's mark goes with it).
   void SetShapeUnplaced(int index);
@@ -77,7 +78,14 @@ class TangramModelProxy {
   std::optional<geom::Point> FindLanding(const std::vector<geom::Point>& candidates, const geom::Polygon& piece) const;
 
  private:
+  struct PlacedShrink {
+    geom::Polygon polygon;
+    std::vector<geom::Polygon> parts;
+  };
   TangramModel* _modelTangram;
+  // The overlap shrinks of placed pieces by piece, each valid while its polygon is the
+  // one placed.
+  mutable std::map<int, PlacedShrink> _placedShrink;
 };
 
 // The dragged piece's top-left in board units for a touch in play-frame pixels: the

@@ -139,7 +139,7 @@ TEST(TangramFormat, ValidationRefusesWhatTheRulesCannotPlay) {
        "\"lstStandardPos\" point 2 is not finite"},
       {[](TangramLevelData& l) { l.basePoint = std::vector<geom::Point>{{0, 0}, {std::nan(""), 1}}; },
        "\"basePoint\" point 1 is not finite"},
-      {[](TangramLevelData& l) { l.lstStandardPos[0].y = 1e7; }, "\"lstStandardPos\" point 0 lies beyond 1000"},
+      {[](TangramLevelData& l) { l.lstStandardPos[0].y = 1e7; }, "\"lstStandardPos\" point 0 lies beyond 256"},
       {[](TangramLevelData& l) { l.basePoint = std::vector<geom::Point>(kTangramMaxBasePoints + 1); },
        "base points, more than"},
   };

@@ -96,6 +96,9 @@ TEST(TangramModelState, PlacementsReportWhetherThePieceCameFromTheTray) {
   EXPECT_EQ(p.model.dicPlacedPolygon.at(2), Rect(3, 1, 1, 1));
   p.model.SetShapeUnplaced(2);
   EXPECT_FALSE(p.model.IsPlaced(2));
+  EXPECT_FALSE(p.model.PlaceShape(4, Rect(0, 0, 1, 1)));
+  EXPECT_FALSE(p.model.PlaceShape(-1, Rect(0, 0, 1, 1)));
+  EXPECT_EQ(p.model.dicPlacedPolygon.size(), 0u);
   EXPECT_FALSE(p.model.CanPick(-1));
   EXPECT_FALSE(p.model.CanPick(4));
 

@@ -107,6 +107,14 @@ TEST(TangramPlacement, PlacedPiecesBlockOthersButNotThemselves) {
   p.model.selectIndex = 1;
   EXPECT_FALSE(p.proxy.CanPlaceShape(Rect(0, 0, 3, 1)));
   EXPECT_TRUE(p.proxy.CanPlaceShape(Rect(1, 0, 3, 1)));
+  // The rules follow a placed piece that moves or goes back to the tray.
+  p.model.selectIndex = 2;
+  ASSERT_FALSE(p.proxy.CanPlaceShape(Rect(0, 0, 1, 1)));
+  p.model.PlaceShape(0, Rect(3, 1, 1, 1));
+  EXPECT_TRUE(p.proxy.CanPlaceShape(Rect(0, 0, 1, 1)));
+  EXPECT_FALSE(p.proxy.CanPlaceShape(Rect(3, 1, 1, 1)));
+  p.model.SetShapeUnplaced(0);
+  EXPECT_TRUE(p.proxy.CanPlaceShape(Rect(3, 1, 1, 1)));
   // No level, no place.
   TangramModel empty;
   EXPECT_FALSE(TangramModelProxy(empty).CanPlaceShape(Rect(0, 0, 1, 1)));
