@@ -11,6 +11,7 @@
 #include "modes/colorfill/colorfill_window.h"
 #include "modes/escape/escape_window.h"
 #include "modes/moonie/moonie_window.h"
+#include "modes/tangram/tangram_window.h"
 #include "modes/plumber/plumber_window.h"
 #include "modes/plumber/rules/plumber_defs.h"
 #include "modes/plumber/views/pipe_views.h"
@@ -171,7 +172,8 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
                         Case{"plumber", GameName::PLUMBER, GameMode::EASY, 3, WindowId::PLUMBER_MAIN},
                         Case{"colorfill", GameName::COLOR_FILL, GameMode::NORMAL, 2, WindowId::COLORFILL_MAIN},
                         Case{"escape", GameName::ESCAPE, GameMode::NORMAL, 2, WindowId::ESCAPE},
-                        Case{"moonie", GameName::MOONIE, GameMode::NORMAL, 2, WindowId::MOONIE}}) {
+                        Case{"moonie", GameName::MOONIE, GameMode::NORMAL, 2, WindowId::MOONIE},
+                        Case{"tangram", GameName::TANGRAM, GameMode::NORMAL, 2, WindowId::TANGRAM}}) {
     SCOPED_TRACE(c.kind);
     game::LobbyUtils::JoinGame(c.stage, c.mode, c.game, false);
     ASSERT_TRUE(WaitFor(c.window, 120));
@@ -196,6 +198,11 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
       ASSERT_TRUE(game.StepUntil([&] { return escape() && escape()->EscaperView(0); }, 120));
       EXPECT_TRUE(escape()->isTutorial()) << "the tutorial runs";
       EXPECT_TRUE(game.StepUntil([&] { return escape() && escape()->guider(); }, 300)) << "and guides its first step";
+    } else if (c.game == GameName::TANGRAM) {
+      auto tangram = [] { return dynamic_cast<game::tangram::TangramWindow*>(WindowManager::Get(WindowId::TANGRAM)); };
+      ASSERT_TRUE(game.StepUntil([&] { return tangram() && tangram()->shapeCount() > 0; }, 120));
+      EXPECT_NE(tangram()->currGuideTransition(), nullptr) << "the guide runs";
+      EXPECT_NE(tangram()->guideShape(), nullptr);
     } else if (c.game == GameName::MOONIE) {
       auto moonie = [] { return dynamic_cast<game::moonie::MooniePlayWindow*>(WindowManager::Get(WindowId::MOONIE)); };
       ASSERT_TRUE(game.StepUntil([&] { return moonie() && moonie()->board(); }, 120));
