@@ -209,6 +209,25 @@ TEST_F(TangramEditorTest, AShippedLevelIsSavedUnchangedAndABrokenFileInTheFolder
   ASSERT_NO_FATAL_FAILURE(Tap(Panel()->btnSaveLevel));
   EXPECT_EQ(State(), "Level 1_1 saved!");
   EXPECT_EQ(ReadFile(broken), "{\"lineCount\": [1");
+
+  // A file whose numbers inside are not its name's is saved back under its name, never
+  // over another level.
+  TangramLevelData elsewhere = *shipped;
+  elsewhere.mode = 1;
+  elsewhere.level = 1;
+  elsewhere.lineCount = 7;  // told apart from 1_1 by its size
+  { std::ofstream(folder_ / "bundle" / "Tangram" / "1_3.json", std::ios::binary) << elsewhere.ToJson(); }
+  const std::string before = ReadFile(folder_ / "bundle" / "Tangram" / "1_1.json");
+  ASSERT_NO_FATAL_FAILURE(Open("1", "3"));
+  EXPECT_EQ(Editor()->source(), TangramEditorSource::FOLDER);
+  EXPECT_EQ(Level()->mode, 1);
+  EXPECT_EQ(Level()->level, 3);
+  EXPECT_EQ(Level()->lineCount, 7);
+  ASSERT_NO_FATAL_FAILURE(Tap(Panel()->btnSaveLevel));
+  EXPECT_EQ(State(), "Level 1_3 saved!");
+  EXPECT_EQ(ReadFile(folder_ / "bundle" / "Tangram" / "1_1.json"), before);
+  EXPECT_EQ(Files(), (std::set<std::string>{"levels/bundle/Tangram/1_1.json", "levels/bundle/Tangram/1_2.json",
+                                            "levels/bundle/Tangram/1_3.json"}));
 }
 
 // The showcase opens the first stage through the panel; every theme keeps the status line

@@ -39,7 +39,7 @@ struct TangramEditorTip {
 // open that level (from the editor's folder, else from the pack) or start an empty one of
 // the typed size, and the save button writes it into the folder. The level lives in
 // TangramModel's levelData; the pieces and the container are made outside the editor,
-// and the random-piece button makes nothing.
+// which draws no level, and the random-piece button makes nothing.
 class TangramEditorWindow : public WindowExtend {
  public:
   static constexpr uint32_t kTipColor = 0x000000, kErrorColor = 0xE0283C;
@@ -61,8 +61,6 @@ class TangramEditorWindow : public WindowExtend {
   // Hands the typed piece count to the generator, which makes nothing; false when the
   // count is not a whole number or no level is open.
   bool RandomHandle();
-  // The editor draws no level.
-  void RefreshView() {}
 
   UITangramEditorFrame* view() const { return _frmTangramEditor; }
   TangramEditorSource source() const { return source_; }
