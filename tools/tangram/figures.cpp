@@ -75,7 +75,8 @@ namespace {
 
 constexpr int kGrid = 40;     // cells of the scratch board the figure is laid on
 constexpr int kLimit = 8;     // cells a figure may span in each direction
-constexpr int kTries = 2500;  // figures laid per stage
+constexpr int kTries = 600;   // random figures laid per stage
+constexpr int kClimb = 4000;  // steps that better the best of them
 
 struct Board {
   std::vector<char> cells = std::vector<char>(kGrid * kGrid * 4, 0);
@@ -128,74 +129,122 @@ double Symmetry(const Region& figure) {
 
 }  // namespace
 
+namespace {
+
+// A place for `shape` touching what lies on `board` along at least a unit of edge, the
+// figure staying within kLimit cells; drawn with a weight growing with the touch, so
+// figures stay close-knit. Nothing when there is none.
+std::optional<Region> Place(const Board& board, const Region& shape, Rng& rng) {
+  int w = 0, h = 0;
+  for (const Quarter& q : shape) w = std::max(w, q.c + 1), h = std::max(h, q.r + 1);
+  std::vector<std::pair<Region, double>> places;
+  double total = 0;
+  for (int r = board.maxR + 1 - kLimit; r <= board.minR + kLimit - h; ++r)
+    for (int c = board.maxC + 1 - kLimit; c <= board.minC + kLimit - w; ++c) {
+      Region at = Shift(shape, c, r);
+      const double touch = Touching(board, at);
+      if (touch < 1.0) continue;
+      total += touch * touch;
+      places.emplace_back(std::move(at), touch * touch);
+    }
+  if (places.empty()) return std::nullopt;
+  double pick = rng.Unit() * total;
+  size_t chosen = 0;
+  for (; chosen + 1 < places.size(); ++chosen) {
+    pick -= places[chosen].second;
+    if (pick < 0) break;
+  }
+  return places[chosen].first;
+}
+
+// A piece of the classic set turned and flipped at random.
+Region Turned(const IPolygon& piece, Rng& rng) { return Rasterize(Oriented(piece, rng.Below(4), rng.Chance(0.5))); }
+
+// The pairs of like triangles are never turned alike, so no two pieces are the same.
+bool PairsDiffer(const std::vector<Region>& shapes) {
+  return Normalized(shapes[0]) != Normalized(shapes[1]) && Normalized(shapes[3]) != Normalized(shapes[4]);
+}
+
+// Laid pieces moved so that the figure starts at column and line kGrid / 2 of the scratch board.
+void Recentre(std::vector<Region>& laid) {
+  int minC = INT_MAX, minR = INT_MAX;
+  for (const Region& p : laid)
+    for (const Quarter& q : p) minC = std::min(minC, q.c), minR = std::min(minR, q.r);
+  for (Region& p : laid) p = Shift(p, kGrid / 2 - minC, kGrid / 2 - minR);
+}
+
+// The stage's taste of a figure; nothing when it is not one simple outline or was used.
+std::optional<double> Taste(const std::vector<Region>& laid, int stage, const std::set<Region>& seen) {
+  Region all;
+  for (const Region& p : laid) all.insert(p.begin(), p.end());
+  const std::optional<IPolygon> outline = Outline(all);
+  if (!outline) return std::nullopt;
+  all = Normalized(all);
+  if (seen.contains(all)) return std::nullopt;
+  int w = 0, h = 0;
+  for (const Quarter& q : all) w = std::max(w, q.c + 1), h = std::max(h, q.r + 1);
+  const double compact = static_cast<double>(all.size()) / (4.0 * w * h);
+  const double symmetry = Symmetry(all);
+  const double corners = static_cast<double>(outline->size());
+  return stage % 2 ? 2 * symmetry + 0.5 * compact - 0.04 * corners : compact + 0.3 * symmetry - 0.04 * corners;
+}
+
+}  // namespace
+
 std::optional<std::vector<Region>> ClassicFigure(int stage, const std::set<Region>& seen, Rng& rng) {
   const std::vector<IPolygon> base = ClassicPieces();
   std::optional<std::vector<Region>> best;
   double bestScore = 0;
+  // Random figures first, laid piece by piece in a random order.
   for (int attempt = 0; attempt < kTries; ++attempt) {
     std::vector<Region> shapes;
-    for (const IPolygon& p : base) shapes.push_back(Rasterize(Oriented(p, rng.Below(4), rng.Chance(0.5))));
-    if (Normalized(shapes[0]) == Normalized(shapes[1]) || Normalized(shapes[3]) == Normalized(shapes[4])) continue;
+    for (const IPolygon& p : base) shapes.push_back(Turned(p, rng));
+    if (!PairsDiffer(shapes)) continue;
     std::vector<int> order{0, 1, 2, 3, 4, 5, 6};
     for (int k = 6; k > 0; --k) std::swap(order[k], order[rng.Below(k + 1)]);
-
     Board board;
     std::vector<Region> laid(base.size());
+    laid[order[0]] = Shift(shapes[order[0]], kGrid / 2, kGrid / 2);
+    board.Put(laid[order[0]]);
     bool stuck = false;
-    for (size_t n = 0; n < order.size() && !stuck; ++n) {
-      const Region& shape = shapes[order[n]];
-      int w = 0, h = 0;
-      for (const Quarter& q : shape) w = std::max(w, q.c + 1), h = std::max(h, q.r + 1);
-      if (n == 0) {
-        laid[order[n]] = Shift(shape, kGrid / 2, kGrid / 2);
-        board.Put(laid[order[n]]);
-        continue;
-      }
-      // Every place that touches the figure along at least a unit of edge, weighted by
-      // how much it touches, so figures stay close-knit.
-      std::vector<std::pair<Region, double>> places;
-      double total = 0;
-      for (int r = board.maxR + 1 - kLimit; r <= board.minR + kLimit - h; ++r)
-        for (int c = board.maxC + 1 - kLimit; c <= board.minC + kLimit - w; ++c) {
-          Region at = Shift(shape, c, r);
-          const double touch = Touching(board, at);
-          if (touch < 1.0) continue;
-          total += touch * touch;
-          places.emplace_back(std::move(at), touch * touch);
-        }
-      if (places.empty()) {
+    for (size_t n = 1; n < order.size() && !stuck; ++n) {
+      std::optional<Region> at = Place(board, shapes[order[n]], rng);
+      if (!at) {
         stuck = true;
         break;
       }
-      double pick = rng.Unit() * total;
-      size_t chosen = 0;
-      for (; chosen + 1 < places.size(); ++chosen) {
-        pick -= places[chosen].second;
-        if (pick < 0) break;
-      }
-      laid[order[n]] = places[chosen].first;
+      laid[order[n]] = std::move(*at);
       board.Put(laid[order[n]]);
     }
     if (stuck) continue;
-    Region all;
-    for (const Region& p : laid) all.insert(p.begin(), p.end());
-    const std::optional<IPolygon> outline = Outline(all);
-    if (!outline) continue;
-    const int dc = -board.minC, dr = -board.minR;
-    all = Shift(all, dc, dr);
-    if (seen.contains(all)) continue;
-    const double compact = static_cast<double>(all.size()) /
-                           (4.0 * (board.maxC - board.minC + 1) * (board.maxR - board.minR + 1));
-    const double symmetry = Symmetry(all);
-    const double corners = static_cast<double>(outline->size());
-    const double score = stage % 2 ? 2 * symmetry + 0.5 * compact - 0.01 * corners
-                                   : compact + 0.3 * symmetry - 0.02 * corners;
-    if (!best || score > bestScore) {
-      for (Region& p : laid) p = Shift(p, dc, dr);
-      best = std::move(laid);
-      bestScore = score;
-    }
+    const std::optional<double> score = Taste(laid, stage, seen);
+    if (score && (!best || *score > bestScore)) best = std::move(laid), bestScore = *score;
   }
+  if (!best) return std::nullopt;
+  // Then the best one is bettered a piece at a time: one piece taken off, turned anew
+  // and laid elsewhere along the rest; kept when the taste is no worse.
+  for (int step = 0; step < kClimb; ++step) {
+    std::vector<Region> laid = *best;
+    const int k = rng.Below(static_cast<int>(laid.size()));
+    std::vector<Region> shapes;
+    for (const Region& p : laid) shapes.push_back(Normalized(p));
+    shapes[k] = Turned(base[k], rng);
+    if (!PairsDiffer(shapes)) continue;
+    Board board;
+    for (int i = 0; i < static_cast<int>(laid.size()); ++i)
+      if (i != k) board.Put(laid[i]);
+    std::optional<Region> at = Place(board, shapes[k], rng);
+    if (!at) continue;
+    laid[k] = std::move(*at);
+    const std::optional<double> score = Taste(laid, stage, seen);
+    if (!score || *score < bestScore) continue;
+    Recentre(laid);
+    best = std::move(laid), bestScore = *score;
+  }
+  int minC = INT_MAX, minR = INT_MAX;
+  for (const Region& p : *best)
+    for (const Quarter& q : p) minC = std::min(minC, q.c), minR = std::min(minR, q.r);
+  for (Region& p : *best) p = Shift(p, -minC, -minR);
   return best;
 }
 

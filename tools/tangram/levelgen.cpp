@@ -19,9 +19,14 @@
 
 #include "cut.h"
 #include "figures.h"
+#include "modes/tangram/rules/tangram_defs.h"
+#include "modes/tangram/rules/tangram_level.h"
+#include "modes/tangram/rules/tangram_model.h"
+#include "platform/geometry/geometry.h"
 
 namespace fs = std::filesystem;
 using namespace tangram_pack;
+using namespace game::tangram;
 
 namespace {
 
@@ -39,27 +44,7 @@ struct Level {
   std::vector<std::string> guide;
 };
 
-// Coordinates are never negative here; cell middles write as halves.
-std::string Number(int doubled) { return std::to_string(doubled / 2) + (doubled % 2 ? ".5" : ""); }
-
-std::string PointJson(IPoint p) {
-  std::string out = "{\"x\":";
-  out += Number(p.x);
-  out += ",\"y\":";
-  out += Number(p.y);
-  out += '}';
-  return out;
-}
-
-std::string PolygonJson(const IPolygon& polygon) {
-  std::string out = "{\"vertices\":[";
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    if (i) out += ',';
-    out += PointJson(polygon[i]);
-  }
-  out += "],\"Timestamp\":0}";
-  return out;
-}
+geom::Point Real(IPoint p) { return {p.x / 2.0, p.y / 2.0}; }
 
 IPoint MinCorner(const IPolygon& polygon) {
   IPoint m = polygon.front();
@@ -67,60 +52,99 @@ IPoint MinCorner(const IPolygon& polygon) {
   return m;
 }
 
-// Snap points: every vertex of every piece at its answer, top row first.
-std::vector<IPoint> BasePoints(const Level& level) {
+// Snap points: every vertex of every piece at its answer, once, top row first.
+std::vector<geom::Point> BasePoints(const Level& level) {
   std::set<std::pair<int, int>> seen;
   for (const IPolygon& piece : level.pieces)
     for (const IPoint& p : piece) seen.insert({p.y, p.x});
-  std::vector<IPoint> out;
-  for (const auto& [y, x] : seen) out.push_back({x, y});
+  std::vector<geom::Point> out;
+  for (const auto& [y, x] : seen) out.push_back(Real({x, y}));
   return out;
 }
 
-std::string LevelJson(const Level& level, int mode, int stage) {
-  std::string out = "{\"mode\":" + std::to_string(mode) + ",\"level\":" + std::to_string(stage) +
-                    ",\"lineCount\":" + std::to_string(level.lines) +
-                    ",\"columnCount\":" + std::to_string(level.columns) +
-                    ",\"canPlaceContainer\":" + PolygonJson(level.container) + ",\"basePoint\":[";
-  const std::vector<IPoint> base = BasePoints(level);
-  for (size_t i = 0; i < base.size(); ++i) {
-    if (i) out += ',';
-    out += PointJson(base[i]);
+// The rules' record of a level: each piece moved to (0, 0), its answer offset beside it.
+TangramLevelData Record(const Level& level, int mode, int stage) {
+  TangramLevelData data;
+  data.mode = mode;
+  data.level = stage;
+  data.lineCount = level.lines;
+  data.columnCount = level.columns;
+  data.canPlaceContainer = TangramPolygon{};
+  for (const IPoint& p : level.container) data.canPlaceContainer->vertices.push_back(Real(p));
+  data.basePoint = BasePoints(level);
+  for (const IPolygon& piece : level.pieces) {
+    const IPoint m = MinCorner(piece);
+    TangramPolygon local;
+    for (const IPoint& p : piece) local.vertices.push_back(Real({p.x - m.x, p.y - m.y}));
+    data.lstPolygon.push_back(std::move(local));
+    data.lstStandardPos.push_back(Real(m));
   }
-  out += "],\"lstPolygon\":[";
-  for (size_t i = 0; i < level.pieces.size(); ++i) {
-    const IPoint m = MinCorner(level.pieces[i]);
-    IPolygon local;
-    for (const IPoint& p : level.pieces[i]) local.push_back({p.x - m.x, p.y - m.y});
-    if (i) out += ',';
-    out += PolygonJson(local);
-  }
-  out += "],\"lstStandardPos\":[";
-  for (size_t i = 0; i < level.pieces.size(); ++i) {
-    if (i) out += ',';
-    out += PointJson(MinCorner(level.pieces[i]));
-  }
-  out += "]";
-  if (!level.guide.empty()) {
-    out += ",\"lstGuideTransition\":[";
-    for (size_t i = 0; i < level.guide.size(); ++i) {
-      if (i) out += ',';
-      out += '"';
-      out += level.guide[i];
-      out += '"';
-    }
-    out += "]";
-  }
-  return out + "}";
+  if (!level.guide.empty()) data.lstGuideTransition = level.guide;
+  return data;
 }
 
-bool Write(const fs::path& res, const char* folder, int mode, int stage, const Level& level) {
+// What the play window would refuse: a piece not accepted at its answer with all the
+// others placed, or a drag that ends at the answer (its raw offset, or the drawn view's
+// corner VIEW_OFFSET up-left of it) and lands elsewhere or nowhere.
+std::string CheckPlay(const TangramLevelData& level) {
+  for (int i = 0; i < level.ShapeCount(); ++i) {
+    const std::string what = "piece " + std::to_string(i);
+    const geom::Polygon& piece = level.lstPolygon[i].vertices;
+    for (double shrink : {TangramDefine::CONTAINER_OFFSET, TangramDefine::OVERLAP_OFFSET_2})
+      if (geom::Offset(piece, shrink).empty()) return what + " vanishes under the shrink";
+    TangramModel model;
+    model.levelData = level;
+    model.Init();
+    for (int k = 0; k < level.ShapeCount(); ++k)
+      if (k != i) model.dicPlacedPolygon[k] = level.AnswerPolygon(k);
+    model.selectIndex = i;
+    const TangramModelProxy proxy(model);
+    if (!proxy.CanPlaceShape(level.AnswerPolygon(i))) return what + " is refused at its answer";
+    const geom::Point answer = level.lstStandardPos[i];
+    const geom::Bounds b = geom::GetBounds(piece);
+    const double grow = TangramDefine::VIEW_OFFSET;
+    for (geom::Point raw : {answer, geom::Point{answer.x - grow, answer.y - grow}}) {
+      const std::optional<geom::Point> landing = proxy.FindLanding(
+          GetAroundPos(raw, piece, b.width + 2 * grow, b.height + 2 * grow, &*level.basePoint, level.columnCount,
+                       level.lineCount),
+          piece);
+      if (!landing || !(*landing == answer)) return what + ": a drag ending at its answer lands elsewhere";
+    }
+  }
+  return "";
+}
+
+// Written by the rules' writer; the file must read back as the same level, validate and
+// play out.
+bool Write(const fs::path& res, const char* folder, int mode, int stage, const Level& level, std::string& why) {
+  const TangramLevelData data = Record(level, mode, stage);
+  if (std::string fault = ValidateLevel(data); !fault.empty()) {
+    why = "the level is refused: " + fault;
+    return false;
+  }
+  if (std::string fault = CheckPlay(data); !fault.empty()) {
+    why = fault;
+    return false;
+  }
   const fs::path dir = res / "bundle" / folder;
   fs::create_directories(dir);
   const fs::path file = dir / (std::to_string(mode) + "_" + std::to_string(stage) + ".json");
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << LevelJson(level, mode, stage) << '\n';
-  return static_cast<bool>(out);
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << data.ToJson() << '\n';
+    if (!out) {
+      why = "cannot write " + file.string();
+      return false;
+    }
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const TangramParsed parsed = ParseLevel(back);
+  if (!parsed || !(*parsed.value == data)) {
+    why = "the file does not read back: " + parsed.error;
+    return false;
+  }
+  return true;
 }
 
 // A level from its container and its pieces as regions, the pieces in a random tray order.
@@ -235,8 +259,9 @@ int main(int argc, char** argv) {
   const fs::path res = argc > 1 ? fs::path(argv[1]) : fs::path(PC_RES_DIR);
   int failures = 0;
   auto report = [&](const char* set, int mode, int stage, const std::optional<Level>& level, const char* folder) {
-    if (!level || !Write(res, folder, mode, stage, *level)) {
-      std::fprintf(stderr, "%s %d_%d: no level\n", set, mode, stage);
+    std::string why = "no cut or figure meets the stage";
+    if (!level || !Write(res, folder, mode, stage, *level, why)) {
+      std::fprintf(stderr, "%s %d_%d: %s\n", set, mode, stage, why.c_str());
       ++failures;
       return;
     }
@@ -276,7 +301,15 @@ int main(int argc, char** argv) {
   for (int stage = 1; stage <= kStages; ++stage) {
     Rng rng(7000 + static_cast<uint64_t>(stage));
     std::optional<Level> level;
-    if (std::optional<std::vector<Region>> laid = ClassicFigure(stage, figures, rng)) {
+    std::optional<std::vector<Region>> laid;
+    if (stage == 1) {
+      // The set opens with the square the seven pieces are cut from.
+      laid.emplace();
+      for (const IPolygon& p : ClassicPieces()) laid->push_back(Rasterize(p));
+    } else {
+      laid = ClassicFigure(stage, figures, rng);
+    }
+    if (laid) {
       Region all;
       for (const Region& p : *laid) all.insert(p.begin(), p.end());
       figures.insert(Normalized(all));
