@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool answersApart = true;
   for (int i = 0; i < n && answersApart; ++i)
     for (int j = i + 1; j < n && answersApart; ++j)
-      answersApart = !TangramModelProxy::IsShapeOverlap(level.AnswerPolygon(i), level.AnswerPolygon(j));
+      answersApart = !TangramModelProxy::IsShapeOverlap(level.AnswerPolygon(i), level.AnswerPolygon(j)) &&
+                     !TangramModelProxy::IsShapeOverlap(level.AnswerPolygon(j), level.AnswerPolygon(i));
   int tips = 0;
   while (tips <= 2 * n && model.TipHandle().index >= 0) ++tips;
   if (answersApart && (tips > n || !proxy.IsGameFinish() || model.currGuideIndex != n)) std::abort();

@@ -49,8 +49,9 @@ bool Overlap(Shrunk& a, Shrunk& b) {
   if (BoundsApart(a.bounds, b.bounds)) return false;
   const std::vector<geom::Polygon>& p1 = a.Parts();
   const std::vector<geom::Polygon>& p2 = b.Parts();
-  // A piece thinner than the shrink has no inside left to test: taken as in the way.
-  if (p1.empty() || p2.empty()) return true;
+  // A piece thinner than its shrink has no inside left to overlap. (A drag never places
+  // one: its container shrink, a little deeper, vanishes too.)
+  if (p1.empty() || p2.empty()) return false;
   for (const geom::Polygon& q1 : p1)
     for (const geom::Polygon& q2 : p2)
       if (geom::EdgesIntersect(q1, q2)) return true;

@@ -41,6 +41,8 @@ TEST(TangramOverlap, TouchingPiecesDoNotOverlapAndPiecesInsideOthersDo) {
       {"a square half in the L's notch", kL, Rect(0.5, 0.5, 1, 1), true},
       {"a square inside the L's arm", kL, Rect(0.2, 1.1, 0.6, 0.6), true},
       {"far apart", Rect(0, 0, 1, 1), Rect(5, 5, 2, 2), false},
+      // Nothing of it is left under the shrinks.
+      {"a sliver thinner than the shrinks across a square", Rect(0, 0, 1, 1), Rect(0.5, -0.5, 0.09, 2), false},
   };
   for (const auto& c : cases) {
     // Either order, either orientation, any first vertex.
