@@ -12,6 +12,7 @@
 #include "modes/colorfill/colorfill_window.h"
 #include "modes/escape/escape_window.h"
 #include "modes/moonie/moonie_window.h"
+#include "modes/tangram/tangram_window.h"
 #include "modes/plumber/plumber_window.h"
 #include "modes/plumber/rules/plumber_defs.h"
 #include "modes/plumber/views/pipe_views.h"
@@ -173,7 +174,8 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
                         Case{"colorfill", GameName::COLOR_FILL, GameMode::NORMAL, 2, WindowId::COLORFILL_MAIN},
                         Case{"escape", GameName::ESCAPE, GameMode::NORMAL, 2, WindowId::ESCAPE},
                         Case{"moonie", GameName::MOONIE, GameMode::NORMAL, 2, WindowId::MOONIE},
-                        Case{"block", GameName::BLOCK, GameMode::NORMAL, 2, WindowId::BLOCK_RECT}}) {
+                        Case{"block", GameName::BLOCK, GameMode::NORMAL, 2, WindowId::BLOCK_RECT},
+                        Case{"tangram", GameName::TANGRAM, GameMode::NORMAL, 2, WindowId::TANGRAM}}) {
     SCOPED_TRACE(c.kind);
     game::LobbyUtils::JoinGame(c.stage, c.mode, c.game, false);
     ASSERT_TRUE(WaitFor(c.window, 120));
@@ -203,6 +205,11 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
       ASSERT_TRUE(game.StepUntil([&] { return block() && block()->ShapeView(0); }, 120));
       EXPECT_TRUE(block()->guiding()) << "the guide hand runs";
       EXPECT_EQ(block()->currGuideIndex(), 0);
+    } else if (c.game == GameName::TANGRAM) {
+      auto tangram = [] { return dynamic_cast<game::tangram::TangramWindow*>(WindowManager::Get(WindowId::TANGRAM)); };
+      ASSERT_TRUE(game.StepUntil([&] { return tangram() && tangram()->shapeCount() > 0; }, 120));
+      EXPECT_NE(tangram()->currGuideTransition(), nullptr) << "the guide runs";
+      EXPECT_NE(tangram()->guideShape(), nullptr);
     } else if (c.game == GameName::MOONIE) {
       auto moonie = [] { return dynamic_cast<game::moonie::MooniePlayWindow*>(WindowManager::Get(WindowId::MOONIE)); };
       ASSERT_TRUE(game.StepUntil([&] { return moonie() && moonie()->board(); }, 120));

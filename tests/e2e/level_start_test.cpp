@@ -78,6 +78,16 @@ const Case kCases[] = {
      R"({"levelType": 0, "mapWidth": 2, "mapHeight": 1, "lstMapGrid": [1, 1],)"
      R"( "lstShape": [{"width": 2, "height": 1, "lstGrid": [1, 1], "tipPos": 1}]})"},
     {"Block, good", GameName::BLOCK, WindowId::BLOCK_RECT, Level::Good, "", ""},
+    {"Tangram, missing", GameName::TANGRAM, WindowId::TANGRAM, Level::Missing, "", ""},
+    {"Tangram, no container", GameName::TANGRAM, WindowId::TANGRAM, Level::Malformed, "bundle/Tangram/2_991.json",
+     R"({"lstPolygon": [{"vertices": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 0, "y": 1}]}],)"
+     R"( "lstStandardPos": [{"x": 0, "y": 0}]})"},
+    {"Tangram, a piece away from its origin", GameName::TANGRAM, WindowId::TANGRAM, Level::Malformed,
+     "bundle/Tangram/2_991.json",
+     R"({"canPlaceContainer": {"vertices": [{"x": 0, "y": 0}, {"x": 2, "y": 0}, {"x": 2, "y": 2}]},)"
+     R"( "lstPolygon": [{"vertices": [{"x": 1, "y": 1}, {"x": 2, "y": 1}, {"x": 2, "y": 2}]}],)"
+     R"( "lstStandardPos": [{"x": 0, "y": 0}]})"},
+    {"Tangram, good", GameName::TANGRAM, WindowId::TANGRAM, Level::Good, "", ""},
     // A kind whose check refuses without a word: the dispatcher gives the one line.
     {"silent kind", GameName::FLOW, WindowId::SUDOKU, Level::Missing, "", ""},
 };

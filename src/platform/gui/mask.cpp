@@ -184,12 +184,16 @@ class SignatureRenderer final : public gfx::Renderer {
     Mix(style.bold);
     Mix(m);
   }
-  void DrawShape(const gfx::ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed, gfx::ShapeHold&) override {
+  void DrawShape(const gfx::ShapeDesc& desc, const Matrix2D& m, float alpha, bool grayed, gfx::ShapeHold& hold) override {
     Mix(8);
     Mix(desc.Hash());
     Mix(m);
     Mix(alpha);
     Mix(grayed);
+    // A shape still shown by the raster of its earlier scale (it jumped, or the budget
+    // was spent): the picture is made again each frame until its own raster is in it.
+    static uint64_t carried = 0;
+    if (hold.entry && !gfx::ShapeCache::SameTransform(hold.entry->transform, hold.seen)) Mix(++carried);
   }
   void PushClip(Rect rect) override {
     Mix(9);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -334,6 +336,33 @@ TEST_F(MaskTest, AMaskedPictureIsPaintedAgainOnlyWhenItsSubtreeChanges) {
     driver->Step();
     EXPECT_EQ(Readbacks(*driver), 0) << c.what << ", then nothing";
   }
+}
+
+// A mask that jumps to a larger scale is carried for a frame by the raster of its old
+// scale; the picture is made again until its own raster is in it, not kept blurred.
+TEST_F(MaskTest, AMaskThatJumpsInScaleEndsAsSharpAsOneDrawnAtThatScale) {
+  auto add = [](Vec2 xy, float scale) {
+    Masked m = AddMasked(&GRoot::inst(), xy);
+    m.leftHalf->SetVisible(false);
+    m.circle->DrawPolygon(100, 100, {{0, 0}, {100, 0}, {0, 100}}, Color::Black());
+    m.com->SetMask(m.circle);
+    m.com->SetScale(scale);
+    return m;
+  };
+  Masked jumped = add({100, 100}, 0.25f);
+  add({300, 100}, 1);  // drawn at full scale from the start
+  driver->Step(4);
+  jumped.com->SetScale(1);
+  driver->Step(6);
+  auto shot = driver->Capture();
+  ASSERT_NE(shot, nullptr);
+  int worst = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const Rgba8 a = shot->At(100 + x, 100 + y), b = shot->At(300 + x, 100 + y);
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  EXPECT_LE(worst, 8) << "the jumped mask's edge differs from the steady one's";
 }
 
 TEST_F(MaskTest, APaintedPictureKeepsItsVersionWhileNothingInsideChanges) {
