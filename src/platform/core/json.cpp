@@ -1,6 +1,7 @@
 #include "platform/core/json.h"
 
 #include <charconv>
+#include <climits>
 
 #include "platform/core/log.h"
 
@@ -26,6 +27,22 @@ const Json* JsonMember(const Json& obj, std::string_view key) {
 }
 
 bool JsonIsInteger(const Json& v) { return v.is_number_integer(); }
+
+std::optional<int64_t> JsonInt64Value(const Json& v) {
+  if (!v.is_number_integer()) return std::nullopt;
+  if (v.is_number_unsigned()) {
+    const uint64_t u = v.get<uint64_t>();
+    if (u > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+    return static_cast<int64_t>(u);
+  }
+  return v.get<int64_t>();
+}
+
+std::optional<int> JsonIntValue(const Json& v) {
+  const std::optional<int64_t> n = JsonInt64Value(v);
+  if (!n || *n < INT_MIN || *n > INT_MAX) return std::nullopt;
+  return static_cast<int>(*n);
+}
 
 namespace {
 template <class T>

@@ -24,5 +24,9 @@ std::string JsonString(const Json& obj, std::string_view key, std::string_view d
 const Json* JsonMember(const Json& obj, std::string_view key);
 // True for an integer token (12), false for a real one (12.0) or anything else.
 bool JsonIsInteger(const Json& value);
+// An integer token that fits the type; nothing for reals, digit strings, other types
+// or values out of range. For files that must hold plain numbers.
+std::optional<int> JsonIntValue(const Json& value);
+std::optional<int64_t> JsonInt64Value(const Json& value);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -34,6 +36,32 @@ TEST(JsonTest, IntegersReadFromEveryStoredFormOrFallBack) {
     ASSERT_TRUE(j.has_value());
     EXPECT_EQ(JsonInt64(*j, "v", -1), c.as64);
     EXPECT_EQ(JsonInt(*j, "v", -1), c.as32);
+  }
+}
+
+// Plain integer tokens only: a real, a digit string or a value beyond the type is no value.
+TEST(JsonTest, IntegerValuesTakeOnlyIntegerTokensThatFit) {
+  struct Case {
+    const char* json;
+    std::optional<int64_t> as64;
+    std::optional<int> as32;
+  };
+  const Case cases[] = {
+      {"42", 42, 42},
+      {"-2147483648", -2147483648LL, INT32_MIN},
+      {"2147483648", 2147483648LL, std::nullopt},
+      {"-9223372036854775808", INT64_MIN, std::nullopt},
+      {"18446744073709551615", std::nullopt, std::nullopt},
+      {"3.0", std::nullopt, std::nullopt},
+      {"\"12\"", std::nullopt, std::nullopt},
+      {"true", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    auto j = ParseJson(c.json, "test");
+    ASSERT_TRUE(j.has_value());
+    EXPECT_EQ(JsonInt64Value(*j), c.as64);
+    EXPECT_EQ(JsonIntValue(*j), c.as32);
   }
 }
 

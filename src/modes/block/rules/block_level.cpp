@@ -17,17 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 bool ReadInt(const Json& v, int& out) {
-  if (!v.is_number_integer()) return false;
-  if (v.is_number_unsigned()) {
-    const uint64_t u = v.get<uint64_t>();
-    if (u > static_cast<uint64_t>(INT_MAX)) return false;
-    out = static_cast<int>(u);
-    return true;
-  }
-  const int64_t s = v.get<int64_t>();
-  if (s < INT_MIN || s > INT_MAX) return false;
-  out = static_cast<int>(s);
-  return true;
+  const std::optional<int> n = platform::JsonIntValue(v);
+  if (n) out = *n;
+  return n.has_value();
 }
 
 // A missing number reads as 0; anything but an integer token in range is a fault.

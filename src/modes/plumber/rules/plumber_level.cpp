@@ -25,17 +25,9 @@ std::string Where(int mode, int level) { return " (Plumber " + std::to_string(mo
 // A member that must hold a 32-bit integer token.
 bool ReadInt(const Json& obj, const char* key, int32_t& out) {
   const Json* v = platform::JsonMember(obj, key);
-  if (!v || !v->is_number_integer()) return false;
-  if (v->is_number_unsigned()) {
-    const uint64_t u = v->get<uint64_t>();
-    if (u > static_cast<uint64_t>(INT32_MAX)) return false;
-    out = static_cast<int32_t>(u);
-    return true;
-  }
-  const int64_t s = v->get<int64_t>();
-  if (s < INT32_MIN || s > INT32_MAX) return false;
-  out = static_cast<int32_t>(s);
-  return true;
+  const std::optional<int> n = v ? platform::JsonIntValue(*v) : std::nullopt;
+  if (n) out = *n;
+  return n.has_value();
 }
 
 // The board size is read through its text form, so "7" and 7 are the same board.

@@ -29,27 +29,17 @@ struct Reader {
 
   bool Int(const Json& v, int& out, const std::string& what) {
     if (!v.is_number_integer()) return Fail(what + " is not an integer");
-    if (v.is_number_unsigned()) {
-      const uint64_t u = v.get<uint64_t>();
-      if (u > static_cast<uint64_t>(INT_MAX)) return Fail(what + " is out of range");
-      out = static_cast<int>(u);
-      return true;
-    }
-    const int64_t s = v.get<int64_t>();
-    if (s < INT_MIN || s > INT_MAX) return Fail(what + " is out of range");
-    out = static_cast<int>(s);
+    const std::optional<int> n = platform::JsonIntValue(v);
+    if (!n) return Fail(what + " is out of range");
+    out = *n;
     return true;
   }
 
   bool Int64(const Json& v, int64_t& out, const std::string& what) {
     if (!v.is_number_integer()) return Fail(what + " is not an integer");
-    if (v.is_number_unsigned()) {
-      const uint64_t u = v.get<uint64_t>();
-      if (u > static_cast<uint64_t>(INT64_MAX)) return Fail(what + " is out of range");
-      out = static_cast<int64_t>(u);
-      return true;
-    }
-    out = v.get<int64_t>();
+    const std::optional<int64_t> n = platform::JsonInt64Value(v);
+    if (!n) return Fail(what + " is out of range");
+    out = *n;
     return true;
   }
 
