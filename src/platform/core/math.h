@@ -26,8 +26,134 @@ struct Vec3 {
   constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
   constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
   constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr Vec3 operator-() const { return {-x, -y, -z}; }
   constexpr bool operator==(const Vec3&) const = default;
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
+  Vec3 Normalized() const {
+    float l = Length();
+    return l > 0 ? Vec3{x / l, y / l, z / l} : Vec3{};
+  }
+  static constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static constexpr Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+};
+
+// Unit quaternion rotation. Angles in degrees, right-handed: a positive turn about
+// +z takes +x towards +y.
+struct Quat {
+  float x = 0, y = 0, z = 0, w = 1;
+  static constexpr Quat Identity() { return {}; }
+  // A zero axis gives no turn.
+  static Quat AngleAxis(float degrees, Vec3 axis) {
+    Vec3 n = axis.Normalized();
+    if (n == Vec3{}) return {};
+    float h = degrees * 3.14159265358979f / 360.0f;
+    float s = std::sin(h);
+    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+  }
+  // Turns about z first, then x, then y, as a Transform's Euler angles apply.
+  static Quat Euler(Vec3 degrees) {
+    return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+  }
+  // (this * o) applies o first, then this.
+  constexpr Quat operator*(const Quat& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  constexpr Quat Inverse() const { return {-x, -y, -z, w}; }
+  Quat Normalized() const {
+    float l = std::sqrt(x * x + y * y + z * z + w * w);
+    return l > 0 ? Quat{x / l, y / l, z / l, w / l} : Quat{};
+  }
+  constexpr Vec3 Rotate(Vec3 v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = Vec3::Cross(u, v) * 2.0f;
+    return v + t * w + Vec3::Cross(u, t);
+  }
+  constexpr bool operator==(const Quat&) const = default;
+};
+
+// 4x4 transform, column vectors: m[col][row]. Points map as M * (x, y, z, 1).
+struct Mat4 {
+  float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+  static constexpr Mat4 Identity() { return {}; }
+  static constexpr Mat4 Translate(Vec3 t) {
+    Mat4 r;
+    r.m[3][0] = t.x;
+    r.m[3][1] = t.y;
+    r.m[3][2] = t.z;
+    return r;
+  }
+  static constexpr Mat4 Scale(Vec3 s) {
+    Mat4 r;
+    r.m[0][0] = s.x;
+    r.m[1][1] = s.y;
+    r.m[2][2] = s.z;
+    return r;
+  }
+  static constexpr Mat4 Rotate(const Quat& q) {
+    Mat4 r;
+    Vec3 cols[3] = {q.Rotate({1, 0, 0}), q.Rotate({0, 1, 0}), q.Rotate({0, 0, 1})};
+    for (int c = 0; c < 3; ++c) {
+      r.m[c][0] = cols[c].x;
+      r.m[c][1] = cols[c].y;
+      r.m[c][2] = cols[c].z;
+    }
+    return r;
+  }
+  static Mat4 Compose(Vec3 position, const Quat& rotation, Vec3 scale) {
+    return Translate(position) * Rotate(rotation) * Scale(scale);
+  }
+  // (this * o) applies o first, then this.
+  constexpr Mat4 operator*(const Mat4& o) const {
+    Mat4 r;
+    for (int c = 0; c < 4; ++c)
+      for (int row = 0; row < 4; ++row) {
+        float s = 0;
+        for (int k = 0; k < 4; ++k) s += m[k][row] * o.m[c][k];
+        r.m[c][row] = s;
+      }
+    return r;
+  }
+  constexpr Vec3 ApplyPoint(Vec3 p) const {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
+            m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
+            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
+  }
+  constexpr Vec3 ApplyVector(Vec3 v) const {
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
+  }
+  // Of the 3x3 part: negative when the transform mirrors.
+  constexpr float Determinant3() const {
+    return m[0][0] * (m[1][1] * m[2][2] - m[2][1] * m[1][2]) - m[1][0] * (m[0][1] * m[2][2] - m[2][1] * m[0][2]) +
+           m[2][0] * (m[0][1] * m[1][2] - m[1][1] * m[0][2]);
+  }
+  // Inverse of an affine transform (last row 0 0 0 1); identity when it is singular.
+  Mat4 InverseAffine() const {
+    float det = Determinant3();
+    if (det == 0) return Identity();
+    float id = 1.0f / det;
+    Mat4 r;
+    auto a = [this](int row, int col) { return m[col][row]; };
+    float inv[3][3];  // [row][col]
+    inv[0][0] = (a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1)) * id;
+    inv[0][1] = (a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2)) * id;
+    inv[0][2] = (a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1)) * id;
+    inv[1][0] = (a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2)) * id;
+    inv[1][1] = (a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0)) * id;
+    inv[1][2] = (a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2)) * id;
+    inv[2][0] = (a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0)) * id;
+    inv[2][1] = (a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1)) * id;
+    inv[2][2] = (a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)) * id;
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) r.m[col][row] = inv[row][col];
+      r.m[3][row] = -(inv[row][0] * m[3][0] + inv[row][1] * m[3][1] + inv[row][2] * m[3][2]);
+    }
+    return r;
+  }
 };
 
 // Straight (non-premultiplied) RGBA in 0..1.

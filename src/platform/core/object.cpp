@@ -135,6 +135,39 @@ void Transform::SetPosition(Vec2 world) {
   localPosition.y = local.y;
 }
 
+Mat4 Transform::localMatrix3D() const {
+  return Mat4::Compose(localPosition, localRotation * Quat::Euler(localEulerAngles), localScale);
+}
+
+Mat4 Transform::worldMatrix3D() const {
+  Mat4 m = localMatrix3D();
+  for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix3D() * m;
+  return m;
+}
+
+Vec3 Transform::position3D() const { return worldMatrix3D().ApplyPoint({}); }
+
+void Transform::SetPosition3D(Vec3 world) {
+  localPosition = parent_ ? parent_->worldMatrix3D().InverseAffine().ApplyPoint(world) : world;
+}
+
+Quat Transform::worldRotation() const {
+  Quat q = localRotation * Quat::Euler(localEulerAngles);
+  for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation * Quat::Euler(p->localEulerAngles) * q;
+  return q;
+}
+
+void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
+  Quat turn = Quat::AngleAxis(degrees, axis);
+  Vec3 pos = position3D();
+  Vec3 moved = point + turn.Rotate(pos - point);
+  // The world turn is carried into the parent's frame so the object turns about the
+  // world axis whatever its parent's orientation.
+  Quat parentRot = parent_ ? parent_->worldRotation() : Quat::Identity();
+  localRotation = (parentRot.Inverse() * turn * parentRot * localRotation).Normalized();
+  SetPosition3D(moved);
+}
+
 // ---------------------------------------------------------------- GameObject
 
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this), life_(std::make_shared<bool>(true)) {}

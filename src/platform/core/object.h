@@ -110,6 +110,9 @@ class Transform {
   Vec3 localPosition;
   Vec3 localEulerAngles;  // degrees; z turns in the screen plane
   Vec3 localScale{1, 1, 1};
+  // A further turn applied after the Euler angles, for turns about any axis (see
+  // RotateAround). Only the 3D matrices see it; the 2D ones keep to the z angle.
+  Quat localRotation;
 
   GameObject* gameObject() const { return owner_; }
   Transform* parent() const { return parent_; }
@@ -128,6 +131,17 @@ class Transform {
   Matrix2D worldMatrix() const;
   Vec2 position() const;  // 2D world position
   void SetPosition(Vec2 world);
+
+  // The same placement in 3D: position, Euler angles then localRotation, scale.
+  Mat4 localMatrix3D() const;
+  Mat4 worldMatrix3D() const;
+  Vec3 position3D() const;
+  void SetPosition3D(Vec3 world);
+  // The world turn of this object (scale left out).
+  Quat worldRotation() const;
+  // Turns the object by `degrees` about the line through world `point` along world
+  // `axis`: its position swings round the line and its orientation turns with it.
+  void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
  private:
   friend class GameObject;
