@@ -109,6 +109,18 @@ Tweener DORotate(Transform& t, float degreesZ, float duration) {
               t);
 }
 
+Tweener DORotateAround(Transform& t, platform::Vec3 point, platform::Vec3 axis, float degrees, float duration) {
+  Transform* tr = &t;
+  auto turned = std::make_shared<float>(0.0f);
+  return Bind(To<float>([turned] { return *turned; },
+                        [tr, turned, point, axis](float v) {
+                          tr->RotateAround(point, axis, v - *turned);
+                          *turned = v;
+                        },
+                        degrees, duration),
+              t);
+}
+
 Tweener DOCounter(int from, int to, float duration, std::function<void(int)> show) {
   auto value = std::make_shared<int>(from);
   return To<int>([value] { return *value; },

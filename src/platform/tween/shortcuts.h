@@ -24,6 +24,10 @@ Tweener DOScale(platform::Transform& t, float end, float duration);
 Tweener DOScale(platform::Transform& t, platform::Vec2 end, float duration);
 // Local rotation about z, in degrees (a turn from 0 to 360 goes all the way round).
 Tweener DORotate(platform::Transform& t, float degreesZ, float duration);
+// Turns the object by `degrees` in all about the line through world `point` along
+// `axis` (Transform::RotateAround), each step adding what the eased value moved.
+Tweener DORotateAround(platform::Transform& t, platform::Vec3 point, platform::Vec3 axis, float degrees,
+                       float duration);
 
 // Counts from `from` to `to`, handing every value written to `show` (a text, say).
 // No owner: give it one with SetOwner when `show` reaches into an object.

@@ -145,3 +145,33 @@ TEST_F(TweenAppTest, LocalPathRunsAtConstantSpeedFromTheCurrentPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fold: a turn of 180 degrees about an edge, stepped by the eased value. Each
+// step adds only what the value moved, so the object stays on its arc and lands
+// exactly on the mirrored cell.
+TEST_F(TweenAppTest, RotateAroundFollowsTheArcAndLandsMirrored) {
+  auto* block = GameObject::Create("block");
+  auto& tr = block->transform();
+  tr.localPosition = {1, 0, -0.02f};
+  platform::Vec3 pivot{1.5f, 0, -0.02f};
+  tween::DORotateAround(tr, pivot, {0, -1, 0}, 180, 1).SetEase(Ease::Linear);
+  app.Step(0.25f);
+  app.Step(0.25f);
+  platform::Vec3 mid = tr.position3D();
+  EXPECT_NEAR(mid.x, 1.5f, 1e-4f);
+  EXPECT_NEAR(mid.z, -0.52f, 1e-4f);  // lifted towards the camera
+  for (int i = 0; i < 5; ++i) {
+    app.Step(0.1f);
+    EXPECT_NEAR((tr.position3D() - pivot).Length(), 0.5f, 1e-4f);
+  }
+  EXPECT_FALSE(tween::Tweens::IsTweening(&tr));
+  platform::Vec3 end = tr.position3D();
+  EXPECT_NEAR(end.x, 2, 1e-4f);
+  EXPECT_NEAR(end.z, -0.02f, 1e-4f);
+  // Turned over: its +x now points to -x.
+  EXPECT_NEAR(tr.worldRotation().Rotate({1, 0, 0}).x, -1, 1e-4f);
+}
+
+}  // namespace
