@@ -80,13 +80,9 @@ MeshRenderer::~MeshRenderer() { std::erase(All(), this); }
 std::vector<MeshFace> MeshRenderer::FrameFaces(const Camera* camera) {
   View view{camera, camera && !camera->orthographic, camera ? camera->eye() : Vec3{}};
   std::vector<MeshFace> faces;
-  std::vector<const MeshRenderer*> live;
-  for (MeshRenderer* r : All())
-    if (r->isActiveAndEnabled()) live.push_back(r);
+  for (const MeshRenderer* r : All())
+    if (r->isActiveAndEnabled()) AddFaces(*r, view, faces);
   // Priority first, then far to near; equal faces keep the renderers' creation order.
-  std::stable_sort(live.begin(), live.end(),
-                   [](const MeshRenderer* a, const MeshRenderer* b) { return a->drawPriority < b->drawPriority; });
-  for (const MeshRenderer* r : live) AddFaces(*r, view, faces);
   std::stable_sort(faces.begin(), faces.end(), [](const MeshFace& a, const MeshFace& b) {
     if (a.owner->drawPriority != b.owner->drawPriority) return a.owner->drawPriority < b.owner->drawPriority;
     return a.depth > b.depth;
