@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_times.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
 #include "platform/testing/driver.h"
@@ -75,19 +76,9 @@ int main(int argc, char** argv) {
   driver->Boot("Busy");
   driver->Step(30);  // warm caches: textures, text
 
-  std::vector<double> ms;
-  ms.reserve(static_cast<size_t>(frames));
-  for (int i = 0; i < frames; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
-    driver->Step();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  double mean = 0;
-  for (double v : ms) mean += v;
-  mean /= static_cast<double>(ms.size());
+  const bench::FrameTimes t = bench::TimeFrames(frames, [&] { driver->Step(); });
   std::printf("frame, 1000 sprites + 200 labels, software renderer 640x1136 (%d frames): median %.2f ms, mean %.2f ms, p95 %.2f ms (goal < 8 ms)\n",
-              frames, ms[ms.size() / 2], mean, ms[ms.size() * 95 / 100]);
+              frames, t.median, t.mean, t.p95);
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   std::printf("peak resident memory of that scene: %.1f MB (goal < 80 MB)\n", static_cast<double>(ru.ru_maxrss) / 1024.0);

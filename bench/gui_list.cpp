@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_times.h"
 #include "platform/core/log.h"
 #include "platform/gui/glist.h"
 #include "platform/gui/groot.h"
@@ -79,22 +80,14 @@ int main(int argc, char** argv) {
     driver->Step();
   }
 
-  std::vector<double> ms;
-  ms.reserve(static_cast<size_t>(frames));
   int maxRows = 0;
-  for (int i = 0; i < frames; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
+  const bench::FrameTimes t = bench::TimeFrames(frames, [&] {
     advance();
     driver->Step();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     maxRows = std::max(maxRows, list->numChildren());
-  }
-  std::sort(ms.begin(), ms.end());
-  double mean = 0;
-  for (double v : ms) mean += v;
-  mean /= static_cast<double>(ms.size());
+  });
   std::printf("gui list, 1000-row virtual list scrolling every frame (at most %d rows built), software renderer 640x1136 (%d frames): median %.2f ms, mean %.2f ms, p95 %.2f ms (goal < 6 ms per frame for layout + drawing)\n",
-              maxRows, frames, ms[ms.size() / 2], mean, ms[ms.size() * 95 / 100]);
+              maxRows, frames, t.median, t.mean, t.p95);
   gui::GRoot::inst().Reset();
   return 0;
 }

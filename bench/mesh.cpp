@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "frame_times.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/core/mesh_renderer.h"
@@ -74,19 +75,9 @@ int main(int argc, char** argv) {
   driver->Boot("Board");
   driver->Step(10);
 
-  std::vector<double> ms;
-  ms.reserve(static_cast<size_t>(frames));
-  for (int i = 0; i < frames; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
-    driver->Step();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  double mean = 0;
-  for (double v : ms) mean += v;
-  mean /= static_cast<double>(ms.size());
+  const bench::FrameTimes t = bench::TimeFrames(frames, [&] { driver->Step(); });
   std::printf("frame, %d cubes on tiles in perspective (12 mid-fold), software renderer 640x1136 (%d frames): "
               "median %.2f ms, mean %.2f ms, p95 %.2f ms (goal < 8 ms)\n",
-              kCols * kRows, frames, ms[ms.size() / 2], mean, ms[ms.size() * 95 / 100]);
+              kCols * kRows, frames, t.median, t.mean, t.p95);
   return 0;
 }
