@@ -5,13 +5,10 @@
 // theme.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "e2e/game_session.h"
@@ -25,6 +22,7 @@
 #include "platform/gui/gtextfield.h"
 #include "platform/gui/gtextinput.h"
 #include "progress/char_model.h"
+#include "support/temp_files.h"
 
 using game::WindowId;
 using game::WindowManager;
@@ -41,19 +39,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::ReadFile;
 
 class TangramEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    root_ = fs::temp_directory_path() / ("pc-tangram-editor-e2e-" + std::to_string(rng()));
-    fs::create_directories(root_);
+    root_ = test_support::FreshFolder("tangram-editor-e2e");
     // The editor's folder is not there yet: its first save makes it.
     folder_ = root_ / "levels";
     TangramEditorManager::SetFolder(folder_);
