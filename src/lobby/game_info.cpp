@@ -28,8 +28,6 @@ const GameInfo kNotBuiltYet[] = {
      .icon = "ui://Lobby/gameWeaveLine"},
     {.game = GameName::ONE_LINE_CURVE, .nameText = &T::GAME_ONE_LINE_CURVE, .onHubMenu = true,
      .icon = "ui://Lobby/gameOneLineCurve"},
-    {.game = GameName::FOLDING_BLOCKS, .nameText = &T::GAME_FOLDING_BLOCKS, .onHubMenu = true,
-     .icon = "ui://Lobby/gameFoldingBlocks"},
 };
 
 }  // namespace

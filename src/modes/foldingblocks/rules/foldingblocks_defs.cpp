@@ -1,0 +1,1 @@
+#include "modes/foldingblocks/rules/foldingblocks_defs.h"
