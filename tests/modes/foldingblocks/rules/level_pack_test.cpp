@@ -115,13 +115,13 @@ TEST_F(FoldingBlocksLevelPackTest, EveryListedStageShipsAndValidates) {
   }
 }
 
-// The solver proves every stage, and the stored solution is one a player can fold: each
-// colour's start and tip cells form a shape its legal folds reach, and folding every
-// colour that way, colour after colour, fills the board.
+// The solver proves every stage with one solution, and the stored one is one a player can
+// fold: each colour's start and tip cells form a shape its legal folds reach, and folding
+// every colour that way, colour after colour, fills the board.
 TEST_F(FoldingBlocksLevelPackTest, TheSolverProvesEveryStageAndTheStoredShapesFold) {
   for (const Shipped& s : *levels_) {
     SCOPED_TRACE(s.Name());
-    EXPECT_TRUE(Solve(s.level).has_value());
+    EXPECT_EQ(CountSolutions(s.level, 2), 1);
     FoldingBlocksGameModel model;
     Start(model, s.level);
     for (int c = 0; c < static_cast<int>(s.level.lstStartGrids.size()); ++c) {
