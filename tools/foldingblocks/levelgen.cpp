@@ -3,9 +3,10 @@
 //   foldingblocks_levelgen [res-dir]
 // Each stage is grown (grow.h) many times over: colours seeded, folded at random by the
 // rules' model until nothing folds, holes where nothing reached. The rules' solver counts
-// each candidate's solutions; one solution beats several, then the candidate a player
-// folding at random fails most often. A stage is written only when it validates, the
-// solver proves it, the model's tips replay it to a full board and the file reads back
+// each candidate's solutions; one solution beats several, then the candidate with more
+// wrong shapes to fold into, more interlocking colours and more random players stuck.
+// A stage is written only when it validates, the solver proves it, every colour reaches
+// its stored shape, the model's tips replay it to a full board and the file reads back
 // as the same level.
 #include <algorithm>
 #include <cmath>
