@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (Colors(m) != now) std::abort();
         continue;
       }
-      if (m.lstIsTipColor[static_cast<size_t>(pick)]) continue;  // the board never folds a tipped colour
+      if (m.lstIsTipColor[static_cast<size_t>(pick)]) std::abort();
       m.FoldBlocks(pick, d, added);
       before.push_back(now);
     }
