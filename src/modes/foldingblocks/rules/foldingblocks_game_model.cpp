@@ -220,7 +220,7 @@ int FoldingBlocksGameModel::GetFirstNotStandardColor(
     const std::vector<std::vector<FoldingBlocksGridModel*>>& lstColorGridModel) const {
   if (!levelData) return -1;
   const FoldingBlocksLevelData& l = *levelData;
-  for (size_t c = 0; c < lstColorGridModel.size(); ++c) {
+  for (size_t c = 0; c < lstColorGridModel.size() && c < lstIsTipColor.size(); ++c) {
     if (lstIsTipColor[c]) continue;
     bool solved = lstColorGridModel[c].size() == l.lstStartGrids[c].size() + l.lstTipGrids[c].size();
     for (Position2<int> p : l.lstTipGrids[c]) {
@@ -235,6 +235,9 @@ int FoldingBlocksGameModel::GetFirstNotStandardColor(
 
 void FoldingBlocksGameModel::ResetConflictColor(
     const std::vector<std::vector<FoldingBlocksGridModel*>>& lstColorGridModel, int tipColor) {
+  if (!levelData || tipColor < 0 || tipColor >= ColorCount() ||
+      lstColorGridModel.size() != static_cast<size_t>(ColorCount()))
+    return;
   std::vector<int> reset{tipColor};
   for (Position2<int> p : levelData->lstTipGrids[static_cast<size_t>(tipColor)]) {
     const FoldingBlocksGridModel* cell = Cell(p.x, p.y);
@@ -250,6 +253,7 @@ void FoldingBlocksGameModel::ResetConflictColor(
 }
 
 void FoldingBlocksGameModel::SetTipGrids(int tipColor) {
+  if (!levelData || tipColor < 0 || tipColor >= ColorCount()) return;
   const auto& tips = levelData->lstTipGrids[static_cast<size_t>(tipColor)];
   for (Position2<int> p : tips)
     if (FoldingBlocksGridModel* cell = MutableCell(p.x, p.y)) cell->color = tipColor;

@@ -23,11 +23,16 @@ constexpr Direction U = Direction::UP, D = Direction::DOWN, L = Direction::LEFT,
 TEST(FoldingBlocksModel, InitBuildsTheBoardTheRangesAndSendsTheState) {
   FoldingBlocksGameModel m;
   int sent = 0;
-  m.AddListener(FoldingBlocksEvent::GAME_STATE_CHANGE, [&](const std::any&) { ++sent; });
+  bool builtWhenSent = false;
+  m.AddListener(FoldingBlocksEvent::GAME_STATE_CHANGE, [&](const std::any&) {
+    ++sent;
+    builtWhenSent = m.Cell(0, 0) && m.ColorCount() == 2;
+  });
   m.gameState(GameState::COMPLETE);
   // An L of colour 0 with a cell of colour 1 inside its rectangle.
   Start(m, Level({"AB#a", "AAaa"}));
   EXPECT_EQ(sent, 2);
+  EXPECT_TRUE(builtWhenSent);  // listeners of the new state find the new board
   EXPECT_EQ(m.gameState(), GameState::PLAYING);
   EXPECT_EQ(Board(m), (Rows{"AB#.", "AA.."}));
   EXPECT_EQ(m.lstBlocksRange, (std::vector<FoldingBlocksRange>{{0, 0, 1, 1}, {1, 1, 0, 0}}));
