@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "lobby/game_cfg.h"
@@ -10,7 +11,12 @@ namespace game::probe {
 // game, record or stored key can meet it.
 inline constexpr GameName kProbeGame = static_cast<GameName>(21);
 
-inline std::vector<GameInfo> ProbeGames() { return {{.game = kProbeGame, .icon = kComingSoonIcon}}; }
+// Its shown name: a text of its own, the shipped texts have none for it.
+inline std::string ProbeName() { return "Probe"; }
+
+inline std::vector<GameInfo> ProbeGames() {
+  return {{.game = kProbeGame, .nameText = &ProbeName, .icon = kComingSoonIcon}};
+}
 
 // Its catalogue entry, in place of the value's placeholder brief: the two stages of its
 // pack, one in each of two tiers, so the step to the next tier is played too.
