@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "lobby/json_fields.h"
+#include "lobby/test_game.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 
@@ -135,7 +136,10 @@ GameCfg ReadCfg(const Json& root) {
   for (size_t i = 0; i < cfg.arrGameBrief.size(); ++i) {
     if (static_cast<size_t>(cfg.arrGameBrief[i].name) != i)
       Fail("root", "no brief for game " + std::to_string(i) + " (a game is listed twice)");
+    // A test game's own brief stands in for its value's placeholder.
+    if (const GameBrief* test = FindTestGame(cfg.arrGameBrief[i].name)) cfg.arrGameBrief[i] = *test;
   }
+  FormatGameCfg(cfg);
   return cfg;
 }
 

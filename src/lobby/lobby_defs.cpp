@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "lobby/test_game.h"
+
 namespace game {
 namespace {
 
@@ -36,8 +38,10 @@ constexpr std::array<std::string_view, 16> kModes{"EASY",   "NORMAL", "HARD",   
 
 std::vector<std::string> GamePageNames() {
   std::vector<std::string> pages;
+  // A test game keeps its unnamed value's page: the packages hold the shipped pages.
   for (int v = 0; v < kGameCount; ++v)
-    pages.push_back(IsNamedGame(v) ? GameNameKey(static_cast<GameName>(v)) : "UNNAMED_" + std::to_string(v));
+    pages.push_back(IsNamedGame(v) && !FindTestGame(static_cast<GameName>(v)) ? GameNameKey(static_cast<GameName>(v))
+                                                                             : "UNNAMED_" + std::to_string(v));
   return pages;
 }
 
@@ -62,7 +66,7 @@ std::optional<GameName> GameNameFromString(std::string_view s) {
 bool IsNamedGame(int value) {
   for (const auto& [g, n] : kGames)
     if (static_cast<int>(g) == value && g != GameName::DEF) return true;
-  return false;
+  return IsCatalogueGame(value) && FindTestGame(static_cast<GameName>(value));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/meta_models_reset.h"
+#include "support/test_kinds.h"
 #include "support/window_layer_reset.h"
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_utils.h"
 #include "lobby/stage_model.h"
+#include "lobby/test_game.h"
 #include "lobby/top_bar.h"
 #include "platform/gui/groot.h"
 #include "platform/gui/package.h"
@@ -35,7 +37,7 @@ class GameSession {
     ForgetProcessState();
     driver_ = platform::HeadlessDriver::Create(options);
     if (!driver_) return;
-    app::RegisterGame();
+    RegisterGame();
     app::RegisterScenes(driver_->app().world());
   }
   ~GameSession() {
@@ -67,7 +69,14 @@ class GameSession {
     return !game::WindowManager::Opened(game::WindowId::PRELOAD);
   }
 
+  // What the program registers, and the kinds built for the checks alone after it.
+  static void RegisterGame() {
+    app::RegisterGame();
+    test_support::RegisterTestKinds();
+  }
+
   static void ForgetProcessState() {
+    game::ClearTestGames();
     test_support::ResetWindowLayer();
     game::StartupHooks::Reset();
     game::LobbyUtils::LeaveLevel();

@@ -3,6 +3,7 @@
 // one opens its play window, and ENTER_GAME goes out once that window is shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -13,6 +14,9 @@
 
 #include "e2e/game_session.h"
 #include "framework/core/message.h"
+#include "kinds/probe/probe_kind.h"
+#include "kinds/probe/probe_window.h"
+#include "lobby/game_kind.h"
 #include "platform/core/log.h"
 #include "platform/core/preferences.h"
 #include "platform/core/resources.h"
@@ -34,6 +38,7 @@ struct Case {
   Level level;
   const char* file;  // the level file under the resource root, for a malformed level
   const char* text;
+  GameMode tier = GameMode::NORMAL;  // a game with one tier is started in EASY
 };
 
 // Shipped levels are stage 1; stages 990 and 991 exist in no pack.
@@ -88,6 +93,21 @@ const Case kCases[] = {
      R"( "lstPolygon": [{"vertices": [{"x": 1, "y": 1}, {"x": 2, "y": 1}, {"x": 2, "y": 2}]}],)"
      R"( "lstStandardPos": [{"x": 0, "y": 0}]})"},
     {"Tangram, good", GameName::TANGRAM, WindowId::TANGRAM, Level::Good, "", ""},
+    {"MazeDash, missing", GameName::MAZE_DASH, WindowId::MAZE_DASH, Level::Missing, "", ""},
+    {"MazeDash, good", GameName::MAZE_DASH, WindowId::MAZE_DASH, Level::Good, "", ""},
+    {"TangramShapes, missing", GameName::TANGRAM_SHAPES, WindowId::TANGRAM, Level::Missing, "", "",
+     GameMode::EASY},
+    {"TangramShapes, good", GameName::TANGRAM_SHAPES, WindowId::TANGRAM, Level::Good, "", "",
+     GameMode::EASY},
+    {"TangramClassic, missing", GameName::TANGRAM_CLASSIC, WindowId::TANGRAM, Level::Missing, "", "",
+     GameMode::EASY},
+    {"TangramClassic, good", GameName::TANGRAM_CLASSIC, WindowId::TANGRAM, Level::Good, "", "",
+     GameMode::EASY},
+    // The kind built for the checks alone (tests/kinds/probe).
+    {"Probe, missing", game::probe::kProbeGame, game::probe::kProbeWindow, Level::Missing, "", ""},
+    {"Probe, no presses", game::probe::kProbeGame, game::probe::kProbeWindow, Level::Malformed,
+     "bundle/Probe/2_991.json", R"({"presses": 0})"},
+    {"Probe, good", game::probe::kProbeGame, game::probe::kProbeWindow, Level::Good, "", ""},
     // A kind whose check refuses without a word: the dispatcher gives the one line.
     {"silent kind", GameName::FLOW, WindowId::SUDOKU, Level::Missing, "", ""},
 };
@@ -99,13 +119,15 @@ class LevelStartTest : public ::testing::TestWithParam<Case> {
     std::mt19937_64 rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     root_ = std::filesystem::temp_directory_path() / ("pc-level-start-" + std::to_string(rng()));
     std::filesystem::create_directories(root_);
-    auto roots = platform::Resources::DefaultRoots();
+    // In front of the roots the kinds registered (a test kind's data folder among them).
+    saved_ = platform::Resources::Instance().roots();
+    auto roots = saved_;
     roots.insert(roots.begin(), root_);
     platform::Resources::Instance().SetRoots(roots);
   }
   void TearDown() override {
     GameDispatch::Unregister(GameName::FLOW);
-    platform::Resources::Instance().SetRoots(platform::Resources::DefaultRoots());
+    platform::Resources::Instance().SetRoots(saved_);
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }
@@ -124,6 +146,7 @@ class LevelStartTest : public ::testing::TestWithParam<Case> {
 
   e2e::GameSession session;
   std::filesystem::path root_;
+  std::vector<std::filesystem::path> saved_;
 };
 
 TEST_P(LevelStartTest, OpensTheWindowOrRefusesTheLevelTheSameWayForEveryKind) {
@@ -146,7 +169,7 @@ TEST_P(LevelStartTest, OpensTheWindowOrRefusesTheLevelTheSameWayForEveryKind) {
     shownWhenEntered = WindowManager::Opened(c.window);
   });
   platform::LogCapture log;
-  game::LobbyUtils::JoinGame(StageOf(c.level), GameMode::NORMAL, c.game, false);
+  game::LobbyUtils::JoinGame(StageOf(c.level), c.tier, c.game, false);
   session.driver().Step(3);
   game::Message::RemoveListener(game::MsgType::ENTER_GAME, token);
 
@@ -159,13 +182,27 @@ TEST_P(LevelStartTest, OpensTheWindowOrRefusesTheLevelTheSameWayForEveryKind) {
   EXPECT_EQ(shownWhenEntered, good);
   EXPECT_EQ(WindowManager::Opened(WindowId::LB_GAME_STAGE), !good);
   EXPECT_EQ(game::GameSltInfo::name, c.game);
-  EXPECT_EQ(game::GameSltInfo::mode, GameMode::NORMAL);
+  EXPECT_EQ(game::GameSltInfo::mode, c.tier);
   EXPECT_EQ(Records(c.game), before);
   // The last played level is the one started, or stays the one before a refused start.
   EXPECT_EQ(model.GetLastPlayGame(), good ? c.game : GameName::PLUMBER);
-  EXPECT_EQ(model.GetLastPlayMode(), good ? GameMode::NORMAL : GameMode::HARD);
+  EXPECT_EQ(model.GetLastPlayMode(), good ? c.tier : GameMode::HARD);
   EXPECT_EQ(model.GetLastPlayStage(), good ? StageOf(c.level) : 9);
   EXPECT_EQ(model.IsLastPlayComplete(), !good);
+}
+
+// The table is written by hand: a kind registered without its rows would go unchecked.
+TEST(LevelStartTableTest, EveryRegisteredGameHasAMissingAndAGoodLevelRow) {
+  e2e::GameSession session;
+  ASSERT_FALSE(game::Kinds().empty());
+  for (const game::GameKind& kind : game::Kinds())
+    for (const game::GameInfo& info : kind.games) {
+      SCOPED_TRACE(kind.key + " " + game::GameNameKey(info.game));
+      for (Level level : {Level::Missing, Level::Good})
+        EXPECT_TRUE(std::any_of(std::begin(kCases), std::end(kCases),
+                                [&](const Case& c) { return c.game == info.game && c.level == level; }))
+            << (level == Level::Good ? "no good level row" : "no missing level row");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LevelStartTest, ::testing::ValuesIn(kCases),

@@ -58,7 +58,7 @@ void PrintTo(const MonkeyCase& c, std::ostream* os) { *os << c.name; }
 std::vector<MonkeyCase> RegisteredCases() {
   std::vector<MonkeyCase> cases;
   e2e::GameSession::ForgetProcessState();
-  app::RegisterGame();
+  e2e::GameSession::RegisterGame();
   game::ClearShowcases();
   game::RegisterLobbyShowcases();
   for (const game::Showcase& s : game::Showcases()) {

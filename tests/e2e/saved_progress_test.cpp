@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e/game_session.h"
+#include "lobby/test_game.h"
 #include "progress/char_model.h"
 
 namespace {
@@ -31,8 +32,9 @@ int PassCountOf(int g, GameMode mode) { return mode == GameMode::EASY ? 2 + g : 
 
 std::vector<GameName> NamedGames() {
   std::vector<GameName> out;
+  // The older build's save holds the shipped games, not the ones only the tests play.
   for (int g = 0; g < game::kGameCount; ++g)
-    if (game::IsNamedGame(g)) out.push_back(static_cast<GameName>(g));
+    if (game::IsNamedGame(g) && !game::FindTestGame(static_cast<GameName>(g))) out.push_back(static_cast<GameName>(g));
   return out;
 }
 
