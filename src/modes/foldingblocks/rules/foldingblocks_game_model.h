@@ -60,14 +60,16 @@ class FoldingBlocksGameModel : public ModelBase {
   // Stores and always sends GAME_STATE_CHANGE, even for the same value.
   void gameState(GameState state);
 
-  // Builds the board from levelData; state PLAYING (event sent); the guide index.
+  // Builds the board from levelData; state PLAYING (event sent); the guide index. A
+  // missing or invalid levelData logs an Error and leaves an empty board.
   void Init();
   // Whether `foldColor` can fold that way; `lstAddedGrid` gets the cells it would cover.
   bool CanFoldBlocks(int foldColor, Direction foldDirection, std::vector<Position2<int>>& lstAddedGrid) const;
-  // Performs a fold CanFoldBlocks accepted, with its list.
+  // Performs a fold CanFoldBlocks accepted, with its list (positions off the board or at
+  // holes are skipped).
   void FoldBlocks(int foldColor, Direction foldDirection, const std::vector<Position2<int>>& lstAddedGrid);
-  // Takes back the top fold (the stack must not be empty): the freed cells, the colour's
-  // range before the undo, and the popped entry.
+  // Takes back the top fold: the freed cells, the colour's range before the undo, and the
+  // popped entry. On an empty stack it logs an Error and returns {0, NONE}, changing nothing.
   FoldingBlocksOperationModel Undo(std::vector<Position2<int>>& lstRemovedGrid, FoldingBlocksRange& oldBlocksRange);
   // Every colour not placed by a tip back to its start cells; the undo stack emptied.
   void Reset();
@@ -75,6 +77,9 @@ class FoldingBlocksGameModel : public ModelBase {
   // False, changing nothing, when no free cell is left.
   bool Tip();
   bool CheckGameComplete() const;
+  // Sets COMPLETE when the board is full and the state is still PLAYING; true only that
+  // once, so however many paths reach a full board (a fold's end, a tip) it completes once.
+  bool TryComplete();
   void Dispose() override;
 
   // Cell (x, y), null outside the board or at a hole.
@@ -85,12 +90,18 @@ class FoldingBlocksGameModel : public ModelBase {
   // Steps other descriptions name.
   void InitGridModelListAndRangeList();
   std::vector<std::vector<FoldingBlocksGridModel*>> GetColorGridModelList();
+  // The first colour neither tipped nor at its stored solution, -1 when none.
   int GetFirstNotStandardColor(const std::vector<std::vector<FoldingBlocksGridModel*>>& lstColorGridModel) const;
   void ResetConflictColor(const std::vector<std::vector<FoldingBlocksGridModel*>>& lstColorGridModel, int tipColor);
   void SetTipGrids(int tipColor);
   int GetCurrGuideIndex() const;
 
  private:
+  FoldingBlocksGridModel* MutableCell(int x, int y);
+  // Colour k back to its start cells (they make its new range), the rest of it freed.
+  void ResetColorToStart(const std::vector<FoldingBlocksGridModel*>& cells, int k);
+  FoldingBlocksRange RangeOf(const std::vector<Position2<int>>& cells) const;
+
   GameState gameState_ = GameState::PLAYING;
 };
 
