@@ -27,6 +27,9 @@ class FoldingBlocksShake;
 // Init: the layout is computed when it wakes, tiles and blocks are built before its
 // first frame. While it lives the main camera looks at it in perspective (a camera
 // of its own when the scene has none); the camera is put back when it goes.
+// Touches reach it through InputManager unless they land on UI: the window's frame
+// over the board must not take touches there (opaque="false"), as a window's own
+// body does not.
 class FoldingBlocksGameHolder : public platform::Component {
  public:
   static constexpr float BLOCK_BG_Z = -0.01f;      // depth of the tiles
@@ -85,11 +88,13 @@ class FoldingBlocksGameHolder : public platform::Component {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
+  void LateUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   struct CameraState;
+  platform::Transform& transform() const { return gameObject()->transform(); }
   void Layout();
   void TakeCamera();
   void GiveCameraBack();
@@ -139,6 +144,7 @@ class FoldingBlocksShake : public platform::Component {
   void OnDestroy() override;
 
  private:
+  platform::Transform& transform() const { return gameObject()->transform(); }
   tween::Tween tween_;
   platform::Vec3 rest_;
 };
