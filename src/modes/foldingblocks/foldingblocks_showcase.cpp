@@ -62,11 +62,21 @@ bool StartFirstFold(FoldingBlocksGameHolder& holder) {
   return false;
 }
 
+// Whether the holder has built its tiles (before its first frame).
+bool Built(const FoldingBlocksGameHolder& holder) {
+  const FoldingBlocksGameModel& model = FoldingBlocksGameModel::inst();
+  if (!model.levelData) return false;
+  for (int x = 0; x < model.levelData->width; ++x)
+    for (int y = 0; y < model.levelData->height; ++y)
+      if (model.Cell(x, y)) return holder.TileAt(x, y) != nullptr;
+  return false;
+}
+
 // Ready once the board stands and its first fold turns.
 bool FoldStarted(bool& started) {
   FoldingBlocksGameWindow* w = Window();
   FoldingBlocksGameHolder* holder = w ? w->holder() : nullptr;
-  if (!holder || !holder->TileAt(0, 0) && !holder->startPos().x) return false;
+  if (!holder || !Built(*holder)) return false;
   if (!started) {
     started = true;
     if (!StartFirstFold(*holder)) return true;
