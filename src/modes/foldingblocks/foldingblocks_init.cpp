@@ -6,6 +6,7 @@
 #include "modes/foldingblocks/foldingblocks_kind.h"
 #include "modes/foldingblocks/foldingblocks_manager.h"
 #include "modes/foldingblocks/foldingblocks_window.h"
+#include "modes/foldingblocks/rules/foldingblocks_level.h"
 #include "modes/foldingblocks/views/foldingblocks_binder.h"
 #include "modes/foldingblocks/views/foldingblocks_views.h"
 
@@ -23,7 +24,7 @@ void RegisterFoldingBlocks() {
                 .checkLevel =
                     [](GameName, GameMode tier, int stage) {
                       // The reader names a missing or refused level in its own log line.
-                      return LoadLevelData(static_cast<int>(tier) + 1, stage).has_value();
+                      return LoadLevel(static_cast<int>(tier), stage).has_value();
                     },
                 .declareViews = [] { FoldingBlocksBinder::DeclareBindings(); },
                 // The guide level: its folds are shown by the finger, one at a time.

@@ -1,6 +1,7 @@
 #include "modes/foldingblocks/foldingblocks_manager.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "framework/resource/asset_manager.h"
@@ -14,22 +15,6 @@
 #include "platform/core/prefab.h"
 
 namespace game::foldingblocks {
-
-std::string LevelPath(int modeNumber, int stage) {
-  return "bundle/FoldingBlocks/" + std::to_string(modeNumber) + "_" + std::to_string(stage);
-}
-
-std::optional<FoldingBlocksLevelData> LoadLevelData(int modeNumber, int stage) {
-  const std::string path = LevelPath(modeNumber, stage);
-  std::shared_ptr<platform::TextAsset> text;
-  AssetManager::LoadTextAsset(path, [&text](std::shared_ptr<platform::TextAsset> t) { text = std::move(t); });
-  if (!text) return std::nullopt;  // the loader names the path
-  std::string reason;
-  std::optional<FoldingBlocksLevelData> level = ParseLevel(text->text, &reason);
-  if (level && !ValidateLevel(*level, &reason)) level.reset();
-  if (!level) platform::Log::Error("FoldingBlocks level " + path + " refused: " + reason);
-  return level;
-}
 
 void FoldingBlocksManager::Init() {
   _modelFoldingBlocks = &FoldingBlocksGameModel::inst();
@@ -57,10 +42,11 @@ void FoldingBlocksManager::OnUILoaded() {
 }
 
 void FoldingBlocksManager::LoadLevelData() {
-  const int modeNumber = static_cast<int>(GameSltInfo::mode) + 1;
+  const int mode = static_cast<int>(GameSltInfo::mode);
   const int stage = GameSltInfo::num;
-  GameDispatch::OpenLevel(WindowId::FOLDING_BLOCKS_GAME, [this, modeNumber, stage] {
-    std::optional<FoldingBlocksLevelData> level = foldingblocks::LoadLevelData(modeNumber, stage);
+  GameDispatch::OpenLevel(WindowId::FOLDING_BLOCKS_GAME, [this, mode, stage] {
+    // The reader names a missing or refused level in its own log line.
+    std::optional<FoldingBlocksLevelData> level = LoadLevel(mode, stage);
     if (!level) return false;
     OnLevelDataLoaded(std::move(*level));
     if (!LoadAssets()) return false;

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,13 +8,6 @@
 namespace game::foldingblocks {
 
 class FoldingBlocksGameModel;
-
-// The level file of tier number `modeNumber` (the tier + 1) and `stage`:
-// "bundle/FoldingBlocks/2_7" for stage 7 of NORMAL.
-std::string LevelPath(int modeNumber, int stage);
-// Reads and checks that level. None when it is missing (the loader logs the path; the
-// dispatcher gives the Error) or refused (one Error line naming the file and why).
-std::optional<FoldingBlocksLevelData> LoadLevelData(int modeNumber, int stage);
 
 // What the dispatcher runs for a FoldingBlocks stage: the packages "Common" and
 // "FoldingBlocks", then the selected level into the model (Init), the asset template

@@ -13,6 +13,7 @@
 #include "modes/foldingblocks/foldingblocks_init.h"
 #include "modes/foldingblocks/foldingblocks_manager.h"
 #include "modes/foldingblocks/foldingblocks_window.h"
+#include "modes/foldingblocks/rules/foldingblocks_level.h"
 #include "modes/foldingblocks/rules/foldingblocks_game_model.h"
 
 namespace game::foldingblocks {
@@ -37,7 +38,7 @@ std::pair<GameMode, int> BusiestLevel() {
     const LevelInfo* info = LobbyModel::inst().GetLevelInfo(mode, GameName::FOLDING_BLOCKS);
     if (!info) continue;
     for (int stage = 1; stage <= info->stageNum; ++stage) {
-      const auto level = LoadLevelData(m + 1, stage);
+      const auto level = LoadLevel(m, stage);
       if (!level) continue;
       const std::tuple<int, int> size{CellCount(*level), level->width * level->height};
       if (size > bestSize) {
@@ -72,16 +73,21 @@ bool Built(const FoldingBlocksGameHolder& holder) {
   return false;
 }
 
-// Ready once the board stands and its first fold turns.
-bool FoldStarted(bool& started) {
+// Ready once the board stands and its first fold is held half-way, so that every
+// frame measured draws the turning blocks.
+bool FoldHeld(bool& started) {
   FoldingBlocksGameWindow* w = Window();
   FoldingBlocksGameHolder* holder = w ? w->holder() : nullptr;
   if (!holder || !Built(*holder)) return false;
   if (!started) {
     started = true;
-    if (!StartFirstFold(*holder)) return true;
+    if (!StartFirstFold(*holder)) return true;  // nothing folds: the board as it stands
   }
-  return holder->IsAnimating();
+  const tween::Tween& fold = holder->runningAnimation();
+  if (!fold.IsActive()) return true;
+  if (fold.Elapsed() < fold.Duration() * 0.5f) return false;
+  fold.Pause();
+  return true;
 }
 
 }  // namespace
@@ -92,7 +98,7 @@ void RegisterFoldingBlocksShowcases() {
                       const auto [mode, stage] = BusiestLevel();
                       LobbyUtils::JoinGame(stage, mode, GameName::FOLDING_BLOCKS, false);
                     },
-                    [started = false]() mutable { return FoldStarted(started); }});
+                    [started = false]() mutable { return FoldHeld(started); }});
 }
 
 }  // namespace game::foldingblocks
