@@ -88,6 +88,17 @@ const Case kCases[] = {
      R"( "lstPolygon": [{"vertices": [{"x": 1, "y": 1}, {"x": 2, "y": 1}, {"x": 2, "y": 2}]}],)"
      R"( "lstStandardPos": [{"x": 0, "y": 0}]})"},
     {"Tangram, good", GameName::TANGRAM, WindowId::TANGRAM, Level::Good, "", ""},
+    {"FoldingBlocks, missing", GameName::FOLDING_BLOCKS, WindowId::FOLDING_BLOCKS_GAME, Level::Missing, "", ""},
+    {"FoldingBlocks, not JSON", GameName::FOLDING_BLOCKS, WindowId::FOLDING_BLOCKS_GAME, Level::Malformed,
+     "bundle/FoldingBlocks/2_991.json", "{\"width\": 2,"},
+    {"FoldingBlocks, a cell named twice", GameName::FOLDING_BLOCKS, WindowId::FOLDING_BLOCKS_GAME, Level::Malformed,
+     "bundle/FoldingBlocks/2_991.json",
+     R"({"width": 2, "height": 1, "lstStartGrids": [[{"x": 0, "y": 0}]], "lstTipGrids": [[{"x": 0, "y": 0}]]})"},
+    {"FoldingBlocks, a colour with no start cell", GameName::FOLDING_BLOCKS, WindowId::FOLDING_BLOCKS_GAME,
+     Level::Malformed, "bundle/FoldingBlocks/2_991.json",
+     R"({"width": 2, "height": 1, "lstStartGrids": [[{"x": 0, "y": 0}], []],)"
+     R"( "lstTipGrids": [[{"x": 1, "y": 0}], []]})"},
+    {"FoldingBlocks, good", GameName::FOLDING_BLOCKS, WindowId::FOLDING_BLOCKS_GAME, Level::Good, "", ""},
     // A kind whose check refuses without a word: the dispatcher gives the one line.
     {"silent kind", GameName::FLOW, WindowId::SUDOKU, Level::Missing, "", ""},
 };

@@ -71,6 +71,8 @@ class FoldingBlocksGameHolder : public platform::Component {
 
   // A fold, refused fold or undo is turning.
   bool IsAnimating() const;
+  // That animation (empty when none), for the showcase, which holds a fold mid-way.
+  const tween::Tween& runningAnimation() const { return _blocksRotateTweener; }
   float gridSize() const { return _gridSize; }
   platform::Vec2 startPos() const { return _startPos; }
   int selectColor() const { return _selectColor; }
