@@ -1,6 +1,6 @@
 // What the folding board looks like, drawn headless over the game background of every
-// theme: blocks on tiles at rest and mid-fold, the solved board, the guide hand and a
-// large board. PC_SHOT_DIR keeps the pictures.
+// theme: blocks on tiles at rest, mid-fold and in a refused fold, the solved board, the
+// guide hand and a large board. PC_SHOT_DIR keeps the pictures.
 #include <algorithm>
 #include <cstdlib>
 
@@ -29,14 +29,16 @@ class BoardLookTest : public BoardTest {
   gfx::Rgba8 Cell(const gfx::Image& shot, int x, int y) {
     return At(shot, holder->CellDesignPoint(x, y) * 0.75f + holder->CellDesignPoint(x + 1, y + 1) * 0.25f);
   }
-  // The hue a block of `color` shows: its colour's strongest channel leads.
+  // The hue a block of `color` shows, however shaded: its colour's strongest channel
+  // leads and the channels stand apart about as much as in the colour.
   static bool Reads(gfx::Rgba8 p, int color) {
     const platform::Color c = FoldingBlocksAssets::inst->arrBlockMat[static_cast<size_t>(color)];
-    const float k = std::max({c.r, c.g, c.b});
-    const int want[3] = {static_cast<int>(c.r / k * 255), static_cast<int>(c.g / k * 255), static_cast<int>(c.b / k * 255)};
+    const float want[3] = {c.r, c.g, c.b};
     const int got[3] = {p.r, p.g, p.b};
     const int lead = static_cast<int>(std::max_element(want, want + 3) - want);
-    return std::max_element(got, got + 3) - got == lead && got[lead] > 60;
+    const float spread = (*std::max_element(want, want + 3) - *std::min_element(want, want + 3)) * 255;
+    const int gotSpread = *std::max_element(got, got + 3) - *std::min_element(got, got + 3);
+    return std::max_element(got, got + 3) - got == lead && got[lead] > 60 && gotSpread > spread * 0.3f;
   }
 };
 
@@ -60,6 +62,17 @@ TEST_F(BoardLookTest, BlocksTilesFoldsAndTheSolvedBoardInEveryTheme) {
     EXPECT_GT(Diff(a, b), 60);
     EXPECT_GT(Diff(b, c), 40);
     EXPECT_TRUE(Reads(a, 0) && Reads(b, 1) && Reads(c, 2));
+
+    // A refused fold lifts a copy over the edge it cannot cross; it falls back.
+    const Vec2 edge = holder->CellDesignPoint(0, 2) * 1.6f - holder->CellDesignPoint(1, 2) * 0.6f;
+    holder->TryFoldBlocks(0, Direction::LEFT);
+    Step(0.15f);  // near the top of its swing
+    Shot("foldingblocks_refused");
+    auto refused = driver_->Capture();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(Reads(At(*refused, edge), 0)) << "the copy hangs over the left edge";
+    EXPECT_FALSE(Reads(At(*rest, edge), 0));
+    Settle();
 
     // Mid-fold the turning blocks stand up over the fold line, off their cells.
     holder->TryFoldBlocks(0, Direction::RIGHT);
