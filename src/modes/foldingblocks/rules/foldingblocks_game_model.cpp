@@ -79,6 +79,8 @@ bool FoldingBlocksGameModel::CanFoldBlocks(int foldColor, Direction foldDirectio
                                            std::vector<Position2<int>>& lstAddedGrid) const {
   lstAddedGrid.clear();
   if (!levelData || foldColor < 0 || foldColor >= ColorCount()) return false;
+  // A tipped colour stays as the tip left it (its range then is that of its tip cells only).
+  if (lstIsTipColor[static_cast<size_t>(foldColor)]) return false;
   const FoldingBlocksRange& r = lstBlocksRange[static_cast<size_t>(foldColor)];
   const int xMin = r.xMin, xMax = r.xMax(), yMin = r.yMin, yMax = r.yMax();
   const int w = r.width, h = r.height, W = levelData->width, H = levelData->height;
@@ -218,7 +220,7 @@ int FoldingBlocksGameModel::GetFirstNotStandardColor(
     const std::vector<std::vector<FoldingBlocksGridModel*>>& lstColorGridModel) const {
   if (!levelData) return -1;
   const FoldingBlocksLevelData& l = *levelData;
-  for (size_t c = 0; c < lstColorGridModel.size(); ++c) {
+  for (size_t c = 0; c < lstColorGridModel.size() && c < lstIsTipColor.size(); ++c) {
     if (lstIsTipColor[c]) continue;
     bool solved = lstColorGridModel[c].size() == l.lstStartGrids[c].size() + l.lstTipGrids[c].size();
     for (Position2<int> p : l.lstTipGrids[c]) {
@@ -233,6 +235,9 @@ int FoldingBlocksGameModel::GetFirstNotStandardColor(
 
 void FoldingBlocksGameModel::ResetConflictColor(
     const std::vector<std::vector<FoldingBlocksGridModel*>>& lstColorGridModel, int tipColor) {
+  if (!levelData || tipColor < 0 || tipColor >= ColorCount() ||
+      lstColorGridModel.size() != static_cast<size_t>(ColorCount()))
+    return;
   std::vector<int> reset{tipColor};
   for (Position2<int> p : levelData->lstTipGrids[static_cast<size_t>(tipColor)]) {
     const FoldingBlocksGridModel* cell = Cell(p.x, p.y);
@@ -248,6 +253,7 @@ void FoldingBlocksGameModel::ResetConflictColor(
 }
 
 void FoldingBlocksGameModel::SetTipGrids(int tipColor) {
+  if (!levelData || tipColor < 0 || tipColor >= ColorCount()) return;
   const auto& tips = levelData->lstTipGrids[static_cast<size_t>(tipColor)];
   for (Position2<int> p : tips)
     if (FoldingBlocksGridModel* cell = MutableCell(p.x, p.y)) cell->color = tipColor;

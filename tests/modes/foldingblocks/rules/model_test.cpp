@@ -23,11 +23,16 @@ constexpr Direction U = Direction::UP, D = Direction::DOWN, L = Direction::LEFT,
 TEST(FoldingBlocksModel, InitBuildsTheBoardTheRangesAndSendsTheState) {
   FoldingBlocksGameModel m;
   int sent = 0;
-  m.AddListener(FoldingBlocksEvent::GAME_STATE_CHANGE, [&](const std::any&) { ++sent; });
+  bool builtWhenSent = false;
+  m.AddListener(FoldingBlocksEvent::GAME_STATE_CHANGE, [&](const std::any&) {
+    ++sent;
+    builtWhenSent = m.Cell(0, 0) && m.ColorCount() == 2;
+  });
   m.gameState(GameState::COMPLETE);
   // An L of colour 0 with a cell of colour 1 inside its rectangle.
   Start(m, Level({"AB#a", "AAaa"}));
   EXPECT_EQ(sent, 2);
+  EXPECT_TRUE(builtWhenSent);  // listeners of the new state find the new board
   EXPECT_EQ(m.gameState(), GameState::PLAYING);
   EXPECT_EQ(Board(m), (Rows{"AB#.", "AA.."}));
   EXPECT_EQ(m.lstBlocksRange, (std::vector<FoldingBlocksRange>{{0, 0, 1, 1}, {1, 1, 0, 0}}));
@@ -289,6 +294,24 @@ TEST(FoldingBlocksModel, ATipSkipsColoursAtTheirSolutionAndResetsItsOwnOtherFold
   EXPECT_EQ(Board(m), (Rows{"aAbBb"}));
   EXPECT_EQ(m.lstIsTipColor, (std::vector<bool>{false, true}));
   EXPECT_EQ(m.lstOperation, (std::vector<FoldingBlocksOperationModel>{{0, L}}));
+}
+
+TEST(FoldingBlocksModel, ATippedColourNeverFolds) {
+  FoldingBlocksGameModel m;
+  // Colour 0 has no tip cells: its tip puts it back on its start cell, and its range is
+  // that of no cells, which the bound test alone would let fold up or right.
+  Start(m, Level({"AbBb"}));
+  ASSERT_TRUE(Fold(m, 0, R));
+  ASSERT_TRUE(m.Tip());
+  ASSERT_EQ(Board(m), (Rows{"A.B."}));
+  ASSERT_EQ(m.lstIsTipColor, (std::vector<bool>{true, false}));
+  for (Direction d : {U, D, L, R}) {
+    Cells added;
+    EXPECT_FALSE(m.CanFoldBlocks(0, d, added)) << static_cast<int>(d);
+    EXPECT_TRUE(added.empty());
+  }
+  EXPECT_TRUE(Fold(m, 1, L));  // the other colour still folds
+  EXPECT_EQ(Board(m), (Rows{"AbB."}));
 }
 
 TEST(FoldingBlocksModel, TipOnAFullBoardGivesNothingAndChangesNothing) {
