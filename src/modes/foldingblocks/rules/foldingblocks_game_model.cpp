@@ -79,6 +79,8 @@ bool FoldingBlocksGameModel::CanFoldBlocks(int foldColor, Direction foldDirectio
                                            std::vector<Position2<int>>& lstAddedGrid) const {
   lstAddedGrid.clear();
   if (!levelData || foldColor < 0 || foldColor >= ColorCount()) return false;
+  // A tipped colour stays as the tip left it (its range then is that of its tip cells only).
+  if (lstIsTipColor[static_cast<size_t>(foldColor)]) return false;
   const FoldingBlocksRange& r = lstBlocksRange[static_cast<size_t>(foldColor)];
   const int xMin = r.xMin, xMax = r.xMax(), yMin = r.yMin, yMax = r.yMax();
   const int w = r.width, h = r.height, W = levelData->width, H = levelData->height;

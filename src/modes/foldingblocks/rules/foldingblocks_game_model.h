@@ -64,6 +64,7 @@ class FoldingBlocksGameModel : public ModelBase {
   // missing or invalid levelData logs an Error and leaves an empty board.
   void Init();
   // Whether `foldColor` can fold that way; `lstAddedGrid` gets the cells it would cover.
+  // Never for a tipped colour.
   bool CanFoldBlocks(int foldColor, Direction foldDirection, std::vector<Position2<int>>& lstAddedGrid) const;
   // Performs a fold CanFoldBlocks accepted, with its list (positions off the board or at
   // holes are skipped).

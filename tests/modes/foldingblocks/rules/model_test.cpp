@@ -291,6 +291,24 @@ TEST(FoldingBlocksModel, ATipSkipsColoursAtTheirSolutionAndResetsItsOwnOtherFold
   EXPECT_EQ(m.lstOperation, (std::vector<FoldingBlocksOperationModel>{{0, L}}));
 }
 
+TEST(FoldingBlocksModel, ATippedColourNeverFolds) {
+  FoldingBlocksGameModel m;
+  // Colour 0 has no tip cells: its tip puts it back on its start cell, and its range is
+  // that of no cells, which the bound test alone would let fold up or right.
+  Start(m, Level({"AbBb"}));
+  ASSERT_TRUE(Fold(m, 0, R));
+  ASSERT_TRUE(m.Tip());
+  ASSERT_EQ(Board(m), (Rows{"A.B."}));
+  ASSERT_EQ(m.lstIsTipColor, (std::vector<bool>{true, false}));
+  for (Direction d : {U, D, L, R}) {
+    Cells added;
+    EXPECT_FALSE(m.CanFoldBlocks(0, d, added)) << static_cast<int>(d);
+    EXPECT_TRUE(added.empty());
+  }
+  EXPECT_TRUE(Fold(m, 1, L));  // the other colour still folds
+  EXPECT_EQ(Board(m), (Rows{"AbB."}));
+}
+
 TEST(FoldingBlocksModel, TipOnAFullBoardGivesNothingAndChangesNothing) {
   const struct {
     const char* what;
