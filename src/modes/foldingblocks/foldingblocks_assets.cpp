@@ -9,6 +9,10 @@
 
 namespace game::foldingblocks {
 
+FoldingBlocksAssets::~FoldingBlocksAssets() {
+  if (inst == this) inst = nullptr;
+}
+
 void FoldingBlocksAssets::OnDestroy() {
   if (inst == this) inst = nullptr;
 }

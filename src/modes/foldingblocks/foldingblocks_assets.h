@@ -25,6 +25,7 @@ class FoldingBlocksAssets : public platform::Component {
   std::vector<platform::Color> arrBlockMat;                 // block colour per colour index
   std::string foldSound;                                    // sound resource path
 
+  ~FoldingBlocksAssets() override;
   void OnDestroy() override;
 };
 

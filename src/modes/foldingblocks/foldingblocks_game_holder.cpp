@@ -77,7 +77,6 @@ struct FoldingBlocksGameHolder::CameraState {
 FoldingBlocksGameHolder::FoldingBlocksGameHolder(FoldingBlocksGameModel* model)
     : _modelFBGame(model ? model : &FoldingBlocksGameModel::inst()) {}
 
-FoldingBlocksGameHolder::~FoldingBlocksGameHolder() = default;
 
 // ------------------------------------------------------------------ life
 
@@ -93,9 +92,16 @@ void FoldingBlocksGameHolder::Awake() {
 
 void FoldingBlocksGameHolder::OnEnable() {
   InputManager& input = InputManager::inst();
-  if (!_touchBegin) _touchBegin = input.AddTouchBegin([this](Vec2 p) { OnTouchBegin(p); });
-  if (!_touchMove) _touchMove = input.AddTouchMove([this](Vec2 p) { OnTouchMove(p); });
-  if (!_touchEnd) _touchEnd = input.AddTouchEnd([this](Vec2 p) { OnTouchEnd(p); });
+  // A board destroyed this frame still hears until its OnDisable at the frame's end.
+  if (!_touchBegin) _touchBegin = input.AddTouchBegin([this](Vec2 p) {
+    if (!destroyed()) OnTouchBegin(p);
+  });
+  if (!_touchMove) _touchMove = input.AddTouchMove([this](Vec2 p) {
+    if (!destroyed()) OnTouchMove(p);
+  });
+  if (!_touchEnd) _touchEnd = input.AddTouchEnd([this](Vec2 p) {
+    if (!destroyed()) OnTouchEnd(p);
+  });
   if (_guideFrame && _guideFinger && _guideFinger->activeSelf()) _guideFrame->SetVisible(true);
 }
 
@@ -156,7 +162,19 @@ void FoldingBlocksGameHolder::Layout() {
   _touchBeginPos = {};
 }
 
+namespace {
+// The board holding the camera: a board made before the last one is gone (the same
+// frame) takes the camera over with what is to be put back.
+FoldingBlocksGameHolder* g_cameraHolder = nullptr;
+}  // namespace
+
 void FoldingBlocksGameHolder::TakeCamera() {
+  if (g_cameraHolder && g_cameraHolder != this && g_cameraHolder->_camera && g_cameraHolder->camera()) {
+    _camera = std::move(g_cameraHolder->_camera);
+    g_cameraHolder = this;
+    return;
+  }
+  g_cameraHolder = this;
   _camera = std::make_unique<CameraState>();
   platform::Camera* cam = nullptr;
   if (CameraManager::inst && CameraManager::inst->mainCamera) cam = CameraManager::inst->mainCamera.get();
@@ -180,7 +198,12 @@ void FoldingBlocksGameHolder::TakeCamera() {
   cam->gameObject()->transform().localPosition = {0, 0, CAMERA_Z};
 }
 
+FoldingBlocksGameHolder::~FoldingBlocksGameHolder() {
+  if (g_cameraHolder == this) g_cameraHolder = nullptr;
+}
+
 void FoldingBlocksGameHolder::GiveCameraBack() {
+  if (g_cameraHolder == this) g_cameraHolder = nullptr;
   if (!_camera) return;
   if (_camera->own) {
     if (!_camera->own->destroyed()) GameObject::Destroy(_camera->own);
@@ -417,7 +440,7 @@ void FoldingBlocksGameHolder::TryFoldBlocks(int foldColor, Direction foldDirecti
     for (const Moving& m : *moving)
       if (!m.block->destroyed() && BlockAt(m.x, m.y) == m.block) PlaceBlock(m.block, m.x, m.y, foldColor);
     if (_holderAnimator) _holderAnimator->Play("Shake");
-    if (_modelFBGame->CheckGameComplete()) MarkCompleteOnce();
+    MarkCompleteOnce();
   });
   _blocksRotateTweener = seq;
 
@@ -427,9 +450,8 @@ void FoldingBlocksGameHolder::TryFoldBlocks(int foldColor, Direction foldDirecti
 }
 
 void FoldingBlocksGameHolder::MarkCompleteOnce() {
-  if (Finished()) return;
-  _modelFBGame->gameState(GameState::COMPLETE);
-  ShowCompleteEffect();
+  // A full board completes once, whichever path filled it.
+  if (_modelFBGame->TryComplete()) ShowCompleteEffect();
 }
 
 void FoldingBlocksGameHolder::ShowCantFoldEffect(int foldColor, Direction foldDirection) {
@@ -541,7 +563,7 @@ bool FoldingBlocksGameHolder::GameTip() {
   if (!_modelFBGame->Tip()) return false;
   RefreshAllGrid();
   RefreshGuide();
-  if (_modelFBGame->CheckGameComplete()) MarkCompleteOnce();
+  MarkCompleteOnce();
   return true;
 }
 

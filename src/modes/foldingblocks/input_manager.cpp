@@ -32,6 +32,11 @@ platform::Vec2 InputManager::ToDesign(platform::Vec2 screen) {
 
 void InputManager::Awake() { g_inst = this; }
 
+// A world torn down frees its objects without OnDestroy.
+InputManager::~InputManager() {
+  if (g_inst == this) g_inst = nullptr;
+}
+
 void InputManager::OnDestroy() {
   if (g_inst == this) g_inst = nullptr;
 }

@@ -32,6 +32,7 @@ class InputManager : public platform::Component {
   void Remove(ListenerToken token);
   int subscriberCount() const;
 
+  ~InputManager() override;
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
