@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "e2e/game_session.h"
@@ -218,6 +220,8 @@ TEST_F(FoldingBlocksPlayTest, TheShowcaseHoldsTheLargestBoardMidFold) {
     }
   EXPECT_GT(turning, 0) << "the folded half stands up";
   EXPECT_GE(cells, 40) << "a large board";
+  if (const char* dir = std::getenv("PC_SHOT_DIR"))
+    game.driver().Screenshot(std::filesystem::path(dir) / "foldingblocks_showcase.png");
 }
 
 }  // namespace
