@@ -4,11 +4,15 @@
 // paths on the 3D board, through the transparent play window.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "e2e/game_session.h"
 #include "e2e/lobby_flow.h"
 #include "lobby/game_play_monitor.h"
+#include "lobby/showcase.h"
 #include "lobby/stage_model.h"
 #include "modes/foldingblocks/foldingblocks_game_holder.h"
 #include "modes/foldingblocks/foldingblocks_window.h"
@@ -188,6 +192,36 @@ TEST_F(FoldingBlocksPlayTest, TheBackKeyLeavesTheLevelForItsStageGrid) {
   game.driver().Step(2);
   EXPECT_TRUE(platform::GameObject::FindObjectsOfType<FoldingBlocksGameHolder>().empty()) << "the board went too";
   EXPECT_FALSE(game::StageModel::inst().GetRecord(GameName::FOLDING_BLOCKS, 3, 4).has_value());
+}
+
+// The screen benchmark's board: the largest shipped level, held in the middle of a fold
+// for as long as it is measured.
+TEST_F(FoldingBlocksPlayTest, TheShowcaseHoldsTheLargestBoardMidFold) {
+  const game::Showcase* show = nullptr;
+  for (const game::Showcase& s : game::Showcases())
+    if (s.name == "foldingblocks-board") show = &s;
+  ASSERT_NE(show, nullptr);
+  show->open();
+  ASSERT_TRUE(game.StepUntil(show->ready, 600));
+  game.driver().StepSeconds(2.0f);
+  ASSERT_NE(Holder(), nullptr);
+  EXPECT_TRUE(Holder()->IsAnimating());
+  ASSERT_EQ(Model().lstOperation.size(), 1u);
+  const int color = Model().lstOperation[0].operationColor;
+  int turning = 0, cells = 0;
+  for (const auto& col : Model().lstGridModel)
+    for (const auto& cell : col) {
+      cells += cell.has_value();
+      if (!cell || cell->color != color) continue;
+      const platform::GameObject* block = Holder()->BlockAt(cell->gridPos.x, cell->gridPos.y);
+      ASSERT_NE(block, nullptr);
+      const platform::Quat q = block->transform().localRotation;
+      turning += std::abs(q.w) < 0.9f && std::abs(q.w) > 0.5f;  // about 90 degrees up
+    }
+  EXPECT_GT(turning, 0) << "the folded half stands up";
+  EXPECT_GE(cells, 40) << "a large board";
+  if (const char* dir = std::getenv("PC_SHOT_DIR"))
+    game.driver().Screenshot(std::filesystem::path(dir) / "foldingblocks_showcase.png");
 }
 
 }  // namespace

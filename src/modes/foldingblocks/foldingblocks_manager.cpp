@@ -60,24 +60,27 @@ void FoldingBlocksManager::OnLevelDataLoaded(FoldingBlocksLevelData levelData) {
   _modelFoldingBlocks->Init();
 }
 
-bool FoldingBlocksManager::LoadAssets() {
-  if (!FoldingBlocksAssets::inst) {
-    AssetManager::LoadPrefab(FoldingBlocksDefine::FOLDING_BLOCKS_ASSETS,
-                             [](std::shared_ptr<platform::ObjectTemplate> tpl, const std::string& path) {
-                               if (!tpl) return;  // the loader names the path
-                               platform::GameObject* holder = platform::Instantiate(tpl.get());
-                               FoldingBlocksAssets* assets = holder ? holder->GetComponent<FoldingBlocksAssets>() : nullptr;
-                               if (!assets) {
-                                 platform::Log::Error("FoldingBlocks: the asset template " + path +
-                                                      " has no FoldingBlocksAssets component");
-                                 if (holder) platform::GameObject::Destroy(holder);
-                                 return;
-                               }
-                               // Kept for the whole run; it draws nothing.
-                               platform::GameObject::DontDestroyOnLoad(holder);
-                               FoldingBlocksAssets::inst = assets;
-                             });
+namespace {
+
+// The asset template's instance, kept for the whole run (it draws nothing); its component
+// becomes FoldingBlocksAssets::inst.
+void OnAssetsLoaded(std::shared_ptr<platform::ObjectTemplate> tpl, const std::string& path) {
+  if (!tpl) return;  // the loader names the path
+  platform::GameObject* holder = platform::Instantiate(tpl.get());
+  FoldingBlocksAssets* assets = holder ? holder->GetComponent<FoldingBlocksAssets>() : nullptr;
+  if (!assets) {
+    platform::Log::Error("FoldingBlocks: the asset template " + path + " has no FoldingBlocksAssets component");
+    if (holder) platform::GameObject::Destroy(holder);
+    return;
   }
+  platform::GameObject::DontDestroyOnLoad(holder);
+  FoldingBlocksAssets::inst = assets;
+}
+
+}  // namespace
+
+bool FoldingBlocksManager::LoadAssets() {
+  if (!FoldingBlocksAssets::inst) AssetManager::LoadPrefab(FoldingBlocksDefine::FOLDING_BLOCKS_ASSETS, &OnAssetsLoaded);
   return FoldingBlocksAssets::inst != nullptr;
 }
 

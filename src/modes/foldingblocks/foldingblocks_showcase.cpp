@@ -1,6 +1,6 @@
 // The busiest FoldingBlocks screen, for the screen benchmark and screenshots: the
 // shipped level with the most board cells, then the largest rectangle, caught in the
-// middle of its first legal fold.
+// middle of the fold that turns the most blocks.
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -50,17 +50,24 @@ std::pair<GameMode, int> BusiestLevel() {
   return best;
 }
 
-// The first legal fold, by colour then direction; false when none is.
-bool StartFirstFold(FoldingBlocksGameHolder& holder) {
+// The legal fold that turns the most blocks (the first such by colour, then direction);
+// false when none is.
+bool StartLargestFold(FoldingBlocksGameHolder& holder) {
   const FoldingBlocksGameModel& model = FoldingBlocksGameModel::inst();
   std::vector<Position2<int>> added;
+  int bestColor = -1;
+  size_t bestCount = 0;
+  Direction bestDirection = Direction::NONE;
   for (int color = 0; color < model.ColorCount(); ++color)
     for (Direction d : {Direction::UP, Direction::DOWN, Direction::LEFT, Direction::RIGHT})
-      if (model.CanFoldBlocks(color, d, added)) {
-        holder.TryFoldBlocks(color, d);
-        return true;
+      if (model.CanFoldBlocks(color, d, added) && added.size() > bestCount) {
+        bestColor = color;
+        bestDirection = d;
+        bestCount = added.size();
       }
-  return false;
+  if (bestColor < 0) return false;
+  holder.TryFoldBlocks(bestColor, bestDirection);
+  return true;
 }
 
 // Whether the holder has built its tiles (before its first frame).
@@ -81,7 +88,7 @@ bool FoldHeld(bool& started) {
   if (!holder || !Built(*holder)) return false;
   if (!started) {
     started = true;
-    if (!StartFirstFold(*holder)) return true;  // nothing folds: the board as it stands
+    if (!StartLargestFold(*holder)) return true;  // nothing folds: the board as it stands
   }
   const tween::Tween& fold = holder->runningAnimation();
   if (!fold.IsActive()) return true;

@@ -165,8 +165,8 @@ TEST_F(FoldingBlocksWindowTest, ALevelThatCannotBePlayedOpensNothingAndLeadsBack
   } cases[] = {
       {"good level", game::foldingblocks::WriteLevel(TwoRows()), true},
       {"not JSON", "{", false},
-      {"a position as text", R"({"width": 2, "height": 1, "lstStartGrids": [[{"x": "0", "y": 0}]], "lstTipGrids": [[]]})",
-       false},
+      {"a position as text",
+       R"({"width": 2, "height": 1, "lstStartGrids": [[{"x": "0", "y": 0}]], "lstTipGrids": [[]]})", false},
       {"no columns", changed([](FoldingBlocksLevelData& l) { l.width = 0; }), false},
       {"a cell outside the board", changed([](FoldingBlocksLevelData& l) { l.lstTipGrids[1][2] = {4, 1}; }), false},
       {"a cell named twice", changed([](FoldingBlocksLevelData& l) { l.lstTipGrids[1][2] = {3, 0}; }), false},
@@ -190,8 +190,8 @@ TEST_F(FoldingBlocksWindowTest, ALevelThatCannotBePlayedOpensNothingAndLeadsBack
          l.lstTipGrids[0].push_back({11, 0});
        }),
        false},
-      {"a guide step of no colour", changed([](FoldingBlocksLevelData& l) { l.lstGuideData = {{2, Direction::RIGHT}}; }),
-       false},
+      {"a guide step of no colour",
+       changed([](FoldingBlocksLevelData& l) { l.lstGuideData = {{2, Direction::RIGHT}}; }), false},
       {"a guide step without a direction",
        changed([](FoldingBlocksLevelData& l) { l.lstGuideData = {{0, Direction::NONE}}; }), false},
       {"missing", "", false},

@@ -1,6 +1,6 @@
 #include "modes/foldingblocks/views/foldingblocks_views.h"
 
-#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "playkit/bottom_bar.h"
@@ -41,7 +41,8 @@ void DeclareFoldingBlocksViewBindings() {
   game::detail::DeclareView<UIFoldingBlocksGameFrame>();
   // The shared bar's members, then the undo button (the list's first entry is the item's own kind).
   std::vector<gui::Binding> own = UIBottomAreaFrame::OwnBindings().Declarations();
-  game::detail::DeclareView<UIBottomAreaFrame>({std::make_move_iterator(own.begin() + 1), std::make_move_iterator(own.end())});
+  own.erase(own.begin());
+  game::detail::DeclareView<UIBottomAreaFrame>(std::move(own));
   // The dock under the controls, whose theme page the bar keeps.
   gui::PackageChecker::Declare("FoldingBlocks", "BottomDock", {game::detail::ThemeController()});
 }
