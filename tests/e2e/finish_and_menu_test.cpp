@@ -9,6 +9,9 @@
 #include "e2e/lobby_flow.h"
 #include "lobby/finish_window.h"
 #include "modes/block/block_window.h"
+#include "modes/foldingblocks/foldingblocks_game_holder.h"
+#include "modes/foldingblocks/foldingblocks_window.h"
+#include "modes/foldingblocks/rules/foldingblocks_game_model.h"
 #include "modes/colorfill/colorfill_window.h"
 #include "modes/escape/escape_window.h"
 #include "modes/moonie/moonie_window.h"
@@ -175,7 +178,9 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
                         Case{"escape", GameName::ESCAPE, GameMode::NORMAL, 2, WindowId::ESCAPE},
                         Case{"moonie", GameName::MOONIE, GameMode::NORMAL, 2, WindowId::MOONIE},
                         Case{"block", GameName::BLOCK, GameMode::NORMAL, 2, WindowId::BLOCK_RECT},
-                        Case{"tangram", GameName::TANGRAM, GameMode::NORMAL, 2, WindowId::TANGRAM}}) {
+                        Case{"tangram", GameName::TANGRAM, GameMode::NORMAL, 2, WindowId::TANGRAM},
+                        Case{"foldingblocks", GameName::FOLDING_BLOCKS, GameMode::NORMAL, 2,
+                             WindowId::FOLDING_BLOCKS_GAME}}) {
     SCOPED_TRACE(c.kind);
     game::LobbyUtils::JoinGame(c.stage, c.mode, c.game, false);
     ASSERT_TRUE(WaitFor(c.window, 120));
@@ -210,6 +215,14 @@ TEST_F(FinishAndMenuTest, TheMenusHelpPlaysTheKindsTutorial) {
       ASSERT_TRUE(game.StepUntil([&] { return tangram() && tangram()->shapeCount() > 0; }, 120));
       EXPECT_NE(tangram()->currGuideTransition(), nullptr) << "the guide runs";
       EXPECT_NE(tangram()->guideShape(), nullptr);
+    } else if (c.game == GameName::FOLDING_BLOCKS) {
+      auto folding = [] {
+        return dynamic_cast<game::foldingblocks::FoldingBlocksGameWindow*>(
+            WindowManager::Get(WindowId::FOLDING_BLOCKS_GAME));
+      };
+      ASSERT_TRUE(game.StepUntil([&] { return folding() && folding()->holder(); }, 120));
+      EXPECT_EQ(game::foldingblocks::FoldingBlocksGameModel::inst().currGuideIndex, 0) << "the guide runs";
+      EXPECT_NE(folding()->holder()->guideFinger(), nullptr);
     } else if (c.game == GameName::MOONIE) {
       auto moonie = [] { return dynamic_cast<game::moonie::MooniePlayWindow*>(WindowManager::Get(WindowId::MOONIE)); };
       ASSERT_TRUE(game.StepUntil([&] { return moonie() && moonie()->board(); }, 120));

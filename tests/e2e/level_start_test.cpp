@@ -103,6 +103,17 @@ const Case kCases[] = {
      GameMode::EASY},
     {"TangramClassic, good", GameName::TANGRAM_CLASSIC, WindowId::TANGRAM, Level::Good, "", "",
      GameMode::EASY},
+    {"FoldingBlocks, missing", GameName::FOLDING_BLOCKS, WindowId::FOLDING_BLOCKS_GAME, Level::Missing, "", ""},
+    {"FoldingBlocks, not JSON", GameName::FOLDING_BLOCKS, WindowId::FOLDING_BLOCKS_GAME, Level::Malformed,
+     "bundle/FoldingBlocks/2_991.json", "{\"width\": 2,"},
+    {"FoldingBlocks, a cell named twice", GameName::FOLDING_BLOCKS, WindowId::FOLDING_BLOCKS_GAME, Level::Malformed,
+     "bundle/FoldingBlocks/2_991.json",
+     R"({"width": 2, "height": 1, "lstStartGrids": [[{"x": 0, "y": 0}]], "lstTipGrids": [[{"x": 0, "y": 0}]]})"},
+    {"FoldingBlocks, a colour with no start cell", GameName::FOLDING_BLOCKS, WindowId::FOLDING_BLOCKS_GAME,
+     Level::Malformed, "bundle/FoldingBlocks/2_991.json",
+     R"({"width": 2, "height": 1, "lstStartGrids": [[{"x": 0, "y": 0}], []],)"
+     R"( "lstTipGrids": [[{"x": 1, "y": 0}], []]})"},
+    {"FoldingBlocks, good", GameName::FOLDING_BLOCKS, WindowId::FOLDING_BLOCKS_GAME, Level::Good, "", ""},
     // The kind built for the checks alone (tests/kinds/probe).
     {"Probe, missing", game::probe::kProbeGame, game::probe::kProbeWindow, Level::Missing, "", ""},
     {"Probe, no presses", game::probe::kProbeGame, game::probe::kProbeWindow, Level::Malformed,

@@ -30,7 +30,7 @@ bool IsPlayWindow(WindowId id) {
   return id == WindowId::PLUMBER_MAIN || id == WindowId::SUDOKU || id == WindowId::SUDOKU_TIP ||
          id == WindowId::SUDOKU_STOP || id == WindowId::FILL_ONE_LINE || id == WindowId::MAZE_DASH ||
          id == WindowId::ESCAPE || id == WindowId::MOONIE || id == WindowId::BLOCK_RECT || id == WindowId::BLOCK_HEXES ||
-         id == WindowId::TANGRAM;
+         id == WindowId::TANGRAM || id == WindowId::FOLDING_BLOCKS_GAME;
 }
 
 WindowArgs ArgsFor(WindowId id) {

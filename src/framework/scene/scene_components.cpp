@@ -7,6 +7,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/mesh_renderer.h"
 #include "platform/core/particle_system.h"
 #include "platform/core/prefab.h"
 #include "platform/gfx/assets.h"
@@ -117,6 +118,17 @@ void RegisterSceneComponentTypes() {
     return cam;
   });
   ComponentTypes::Register("ParticleSystem", MakeParticleSystem);
+  ComponentTypes::Register("MeshRenderer", [](platform::GameObject& obj, const Json& f) -> platform::Component* {
+    auto* m = obj.AddComponent<platform::MeshRenderer>();
+    std::string mesh = platform::JsonString(f, "mesh", "Cube");
+    if (mesh == "Quad") m->mesh = platform::MeshShape::Quad;
+    else if (mesh != "Cube") Bad(obj, "MeshRenderer", "mesh");
+    if (!ReadColor(f, "color", m->color)) Bad(obj, "MeshRenderer", "color");
+    ReadInt(f, "drawPriority", m->drawPriority);
+    ReadInt(f, "sortingLayer", m->sortingLayer);
+    ReadInt(f, "sortingOrder", m->sortingOrder);
+    return m;
+  });
   ComponentTypes::Register("CameraAutoAdapt", [](platform::GameObject& obj, const Json& f) -> platform::Component* {
     auto* c = obj.AddComponent<CameraAutoAdapt>();
     ReadFloat(f, "designWidth", c->designWidth);

@@ -3,11 +3,12 @@
 namespace game {
 
 // Makes the scene components known to object templates: "Camera", "ParticleSystem",
-// "CameraAutoAdapt", "CameraManager", "ParticleAutoDestory" and "ParticleAutoHide".
+// "MeshRenderer", "CameraAutoAdapt", "CameraManager", "ParticleAutoDestory" and "ParticleAutoHide".
 // Safe to call more than once.
 //
 // Fields (all optional):
 //   Camera: orthographicSize.
+//   MeshRenderer: mesh ("Cube" or "Quad"), color, drawPriority, sortingLayer, sortingOrder.
 //   ParticleSystem: duration, looping, playOnAwake, startDelay, startLifetime,
 //     startSpeed, startSize, emissionRateOverTime (a number, or [min, max] for a
 //     random value between two), startColor ("#RRGGBB[AA]" or [r, g, b, a?] in 0..1),
