@@ -24,6 +24,28 @@ FoldingBlocksLevelData Sized(int w, int h) {
   return l;
 }
 
+TEST_F(BoardTest, TheTouchSourceRaisesOneEventAFrameWithYUp) {
+  std::vector<std::pair<char, Vec2>> seen;
+  InputManager& input = InputManager::inst();
+  const game::ListenerToken b = input.AddTouchBegin([&](Vec2 p) { seen.push_back({'b', p}); });
+  const game::ListenerToken m = input.AddTouchMove([&](Vec2 p) { seen.push_back({'m', p}); });
+  const game::ListenerToken e = input.AddTouchEnd([&](Vec2 p) { seen.push_back({'e', p}); });
+  driver_->PointerDown({100, 1000});
+  driver_->Step();
+  driver_->Step();  // held without moving still reports
+  driver_->PointerMove({130, 990});
+  driver_->Step();
+  driver_->PointerUp({130, 990});
+  driver_->Step();
+  driver_->Step();  // nothing held, nothing said
+  const std::vector<std::pair<char, Vec2>> want = {
+      {'b', {100, 136}}, {'m', {100, 136}}, {'m', {130, 146}}, {'e', {130, 146}}};
+  EXPECT_EQ(seen, want);
+  for (game::ListenerToken t : {b, m, e}) input.Remove(t);
+  EXPECT_EQ(input.subscriberCount(), 0);
+  EXPECT_EQ(InputManager::ToDesign(InputManager::FromDesign({7, 9})), (Vec2{7, 9}));
+}
+
 TEST_F(BoardTest, CellSizeRoundsToTwoDecimalsHalvesToEvenAndCentresTheBoard) {
   struct Case {
     int w, h;
