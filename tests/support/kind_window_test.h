@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -27,8 +28,10 @@
 #include "lobby/lobby_model.h"
 #include "lobby/lobby_test_support.h"
 #include "lobby/lobby_utils.h"
+#include "lobby/stage_model.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/json.h"
+#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/gfx/assets.h"
 #include "platform/gui/gcomponent.h"
@@ -130,6 +133,30 @@ class KindWindowTest : public ::testing::Test {
   }
 
   void Step(float seconds) { driver_->StepSeconds(seconds); }
+
+  static int ErrorLines(const platform::LogCapture& log) {
+    int n = 0;
+    for (const auto& line : log.lines()) n += line.level >= platform::LogLevel::Error;
+    return n;
+  }
+
+  // A level start the test has set up (the file written or left out): it opens the
+  // kind's window and sends ENTER_GAME once, or, refused, logs one Error line and leads
+  // back to the stage grid; either way it keeps no record of NORMAL stage `stage`.
+  // `join` enters that stage and answers whether the kind's window opened.
+  void ExpectLevelStart(game::GameName game, int stage, bool opens, const std::function<bool()>& join) {
+    game::WindowManager::CloseAllWindow();
+    driver_->Step(2);
+    platform::LogCapture log;
+    const int enteredBefore = entered;
+    const bool opened = join();
+    driver_->Step(2);
+    EXPECT_EQ(opened, opens);
+    EXPECT_EQ(ErrorLines(log), opens ? 0 : 1) << "one line names the fault";
+    EXPECT_EQ(entered - enteredBefore, opens ? 1 : 0);
+    EXPECT_EQ(game::WindowManager::Opened(game::WindowId::LB_GAME_STAGE), !opens) << "back to the stage grid";
+    EXPECT_FALSE(game::StageModel::inst().GetRecord(game, 2, stage).has_value());
+  }
 
   // Saves a picture of the stage as <name>_<theme>.png when PC_SHOT_DIR is set.
   void Shot(const std::string& name) {

@@ -26,12 +26,6 @@ namespace {
 using game::Message;
 using game::MsgType;
 
-int Errors(const platform::LogCapture& log) {
-  int n = 0;
-  for (const auto& line : log.lines()) n += line.level == platform::LogLevel::Error;
-  return n;
-}
-
 template <class V>
 bool Is(gui::GObject* o) {
   return dynamic_cast<V*>(o) != nullptr;
@@ -65,20 +59,10 @@ TEST_F(BlockWindowTest, ALevelThatCannotBePlayedOpensNothingAndLeadsBackToItsSta
   int stage = 900;  // no shipped level has such a number
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WindowManager::CloseAllWindow();
-    driver_->Step(2);
     ++stage;
     if (!c.text.empty()) WriteLevel(2, stage, c.text);
-    platform::LogCapture log;
-    entered = 0;
-    BlockWindow* w = Join(GameMode::NORMAL, stage);
-    driver_->Step(2);
-    EXPECT_EQ(w != nullptr, c.opens);
+    ExpectLevelStart(GameName::BLOCK, stage, c.opens, [&] { return Join(GameMode::NORMAL, stage) != nullptr; });
     EXPECT_FALSE(WindowManager::Opened(WindowId::BLOCK_HEXES));
-    EXPECT_EQ(Errors(log), c.opens ? 0 : 1) << "one line names the fault";
-    EXPECT_EQ(entered, c.opens ? 1 : 0);
-    EXPECT_EQ(WindowManager::Opened(WindowId::LB_GAME_STAGE), !c.opens);
-    EXPECT_FALSE(game::StageModel::inst().GetRecord(GameName::BLOCK, 2, stage).has_value());
   }
 }
 
@@ -87,7 +71,7 @@ TEST_F(BlockWindowTest, TheHexagonalWindowSaysOnceThatItCannotShowABoardAndClose
   WindowManager::Open(WindowId::BLOCK_HEXES);
   Step(0.3f);
   EXPECT_FALSE(WindowManager::Opened(WindowId::BLOCK_HEXES));
-  EXPECT_EQ(Errors(log), 1);
+  EXPECT_EQ(ErrorLines(log), 1);
 }
 
 TEST_F(BlockWindowTest, TheBoardShowsTheFigureAsACheckerboardAndEveryPieceInItsTraySlot) {

@@ -27,12 +27,6 @@ namespace {
 using game::Message;
 using game::MsgType;
 
-int Errors(const platform::LogCapture& log) {
-  int n = 0;
-  for (const auto& line : log.lines()) n += line.level == platform::LogLevel::Error;
-  return n;
-}
-
 int Page(gui::Controller* c) { return c ? c->selectedIndex() : -1; }
 
 TEST_F(EscapeWindowTest, ALevelThatCannotBePlayedOpensNothingAndLeadsBackToItsStageGrid) {
@@ -61,17 +55,9 @@ TEST_F(EscapeWindowTest, ALevelThatCannotBePlayedOpensNothingAndLeadsBackToItsSt
   int stage = 900;  // no shipped level has such a number
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WindowManager::CloseAllWindow();
-    driver_->Step(2);
     ++stage;
     if (!c.text.empty()) WriteLevel(2, stage, c.text);
-    platform::LogCapture log;
-    EscapeWindow* w = Join(GameMode::NORMAL, stage);
-    driver_->Step(2);
-    EXPECT_EQ(w != nullptr, c.opens);
-    EXPECT_EQ(Errors(log), c.opens ? 0 : 1) << "one line names the fault";
-    EXPECT_EQ(WindowManager::Opened(WindowId::LB_GAME_STAGE), !c.opens);
-    EXPECT_FALSE(game::StageModel::inst().GetRecord(GameName::ESCAPE, 2, stage).has_value());
+    ExpectLevelStart(GameName::ESCAPE, stage, c.opens, [&] { return Join(GameMode::NORMAL, stage) != nullptr; });
   }
 }
 

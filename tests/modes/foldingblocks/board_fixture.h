@@ -24,7 +24,7 @@ using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 
-class BoardTest : public test_support::KindWindowTest {
+class FoldingBlocksBoardTest : public test_support::KindWindowTest {
  protected:
   void RegisterKindWindows() override {}
 

@@ -17,10 +17,10 @@ int Diff(gfx::Rgba8 a, gfx::Rgba8 b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-class BoardLookTest : public BoardTest {
+class FoldingBlocksLookTest : public FoldingBlocksBoardTest {
  protected:
   void SetUp() override {
-    BoardTest::SetUp();
+    FoldingBlocksBoardTest::SetUp();
     GameObject::Create("GameBg")->AddComponent<game::CommonGameBgBehaviour>();
   }
 
@@ -45,7 +45,7 @@ class BoardLookTest : public BoardTest {
 // Three colours on a 5 x 6 board with a hole; colour 0 folds right in the shots.
 const std::vector<std::string> kBoard = {"#bbbcc", "bBbbCc", "aaaacc", "Aaaacc", "aaaacc", "aaa#cc"};
 
-TEST_F(BoardLookTest, BlocksTilesFoldsAndTheSolvedBoardInEveryTheme) {
+TEST_F(FoldingBlocksLookTest, BlocksTilesFoldsAndTheSolvedBoardInEveryTheme) {
   for (GameTheme theme : {GameTheme::NORMAL, GameTheme::CHRISTMAS, GameTheme::NIGHT}) {
     game::CharModel::inst().gameTheme = theme;
     SCOPED_TRACE(game::ThemeSource::CurrentName());
@@ -103,7 +103,7 @@ TEST_F(BoardLookTest, BlocksTilesFoldsAndTheSolvedBoardInEveryTheme) {
   }
 }
 
-TEST_F(BoardLookTest, TheGuideHandPointsAtTheStepsColour) {
+TEST_F(FoldingBlocksLookTest, TheGuideHandPointsAtTheStepsColour) {
   for (GameTheme theme : {GameTheme::NORMAL, GameTheme::NIGHT}) {
     game::CharModel::inst().gameTheme = theme;
     SCOPED_TRACE(game::ThemeSource::CurrentName());
@@ -130,7 +130,7 @@ TEST_F(BoardLookTest, TheGuideHandPointsAtTheStepsColour) {
   }
 }
 
-TEST_F(BoardLookTest, ALargeBoardFitsTheScreenAboveTheButtons) {
+TEST_F(FoldingBlocksLookTest, ALargeBoardFitsTheScreenAboveTheButtons) {
   // 8 x 10 with eight colours in bands, a few holes, about sixty blocks.
   std::vector<std::string> rows;
   for (int r = 0; r < 10; ++r) {

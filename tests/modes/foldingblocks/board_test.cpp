@@ -24,7 +24,7 @@ FoldingBlocksLevelData Sized(int w, int h) {
   return l;
 }
 
-TEST_F(BoardTest, TheTouchSourceRaisesOneEventAFrameWithYUp) {
+TEST_F(FoldingBlocksBoardTest, TheTouchSourceRaisesOneEventAFrameWithYUp) {
   std::vector<std::pair<char, Vec2>> seen;
   InputManager& input = InputManager::inst();
   const game::ListenerToken b = input.AddTouchBegin([&](Vec2 p) { seen.push_back({'b', p}); });
@@ -46,7 +46,7 @@ TEST_F(BoardTest, TheTouchSourceRaisesOneEventAFrameWithYUp) {
   EXPECT_EQ(InputManager::ToDesign(InputManager::FromDesign({7, 9})), (Vec2{7, 9}));
 }
 
-TEST_F(BoardTest, CellSizeRoundsToTwoDecimalsHalvesToEvenAndCentresTheBoard) {
+TEST_F(FoldingBlocksBoardTest, CellSizeRoundsToTwoDecimalsHalvesToEvenAndCentresTheBoard) {
   struct Case {
     int w, h;
     float size;
@@ -75,7 +75,7 @@ TEST_F(BoardTest, CellSizeRoundsToTwoDecimalsHalvesToEvenAndCentresTheBoard) {
 // One colour in the middle of a 5 x 5 board: free to fold every way.
 const std::vector<std::string> kMiddle = {"aaaaa", "aaaaa", "aaAaa", "aaaaa", "aaaaa"};
 
-TEST_F(BoardTest, ASwipeFoldsFromTwentyFivePixelsWithScreenUpAsUp) {
+TEST_F(FoldingBlocksBoardTest, ASwipeFoldsFromTwentyFivePixelsWithScreenUpAsUp) {
   struct Case {
     Vec2 by;  // design pixels, y down
     std::optional<Direction> fold;
@@ -101,7 +101,7 @@ TEST_F(BoardTest, ASwipeFoldsFromTwentyFivePixelsWithScreenUpAsUp) {
   }
 }
 
-TEST_F(BoardTest, OneTouchMakesOneMove) {
+TEST_F(FoldingBlocksBoardTest, OneTouchMakesOneMove) {
   Play(kMiddle);
   const Vec2 from = holder->CellDesignPoint(2, 2);
   driver_->PointerDown(from);
@@ -118,7 +118,7 @@ TEST_F(BoardTest, OneTouchMakesOneMove) {
 // Colour 0 starts at (0, 0) and may fold right; (0, 1) is a hole; colour 1 sits at (3, 1).
 const std::vector<std::string> kTwo = {"#aaB", "Aaab"};
 
-TEST_F(BoardTest, OnlyAColouredUntippedCellOffTheUiSelects) {
+TEST_F(FoldingBlocksBoardTest, OnlyAColouredUntippedCellOffTheUiSelects) {
   Play(kTwo);
   struct Case {
     const char* what;
@@ -167,7 +167,7 @@ TEST_F(BoardTest, OnlyAColouredUntippedCellOffTheUiSelects) {
   EXPECT_EQ(holder->selectColor(), 1);
 }
 
-TEST_F(BoardTest, GuideStepsGateColourAndDirectionAndTheHandShowsTheStep) {
+TEST_F(FoldingBlocksBoardTest, GuideStepsGateColourAndDirectionAndTheHandShowsTheStep) {
   // Colour 1 at (2, 0) could fold left or right; the step asks for right.
   Play({"AaBbb"}, {{1, Direction::RIGHT}});
   ASSERT_TRUE(model.isGuideLevel);
@@ -213,7 +213,7 @@ bool AtRest(Holder* h, int x, int y) {
          std::abs(std::abs(b->transform().localRotation.w) - 1) < 1e-4f;
 }
 
-TEST_F(BoardTest, EveryAnimationEndsWithTheBlocksOnTheirCells) {
+TEST_F(FoldingBlocksBoardTest, EveryAnimationEndsWithTheBlocksOnTheirCells) {
   Play({"Aaaaaaaa"});
   holder->TryFoldBlocks(0, Direction::RIGHT);
   Step(0.2f);
@@ -261,7 +261,7 @@ TEST_F(BoardTest, EveryAnimationEndsWithTheBlocksOnTheirCells) {
   EXPECT_EQ(ActiveBlocks(), 1);
 }
 
-TEST_F(BoardTest, TheFoldShakesTheBoardAndItComesBackToRest) {
+TEST_F(FoldingBlocksBoardTest, TheFoldShakesTheBoardAndItComesBackToRest) {
   Play({"Aaaa"});
   const Vec3 rest = holder->gameObject()->transform().localPosition;
   holder->TryFoldBlocks(0, Direction::RIGHT);
@@ -280,7 +280,7 @@ TEST_F(BoardTest, TheFoldShakesTheBoardAndItComesBackToRest) {
 // One fold from solved: (0, 0) folds right onto the last free cell.
 const std::vector<std::string> kLastFold = {"BbB", "Aab"};
 
-TEST_F(BoardTest, AHintUndoOrResetDuringTheLastFoldCompletesOnceAndDoesNothingMore) {
+TEST_F(FoldingBlocksBoardTest, AHintUndoOrResetDuringTheLastFoldCompletesOnceAndDoesNothingMore) {
   for (const char* action : {"tip", "undo", "reset", "none"}) {
     SCOPED_TRACE(action);
     Play({"Aa"});
@@ -317,7 +317,7 @@ TEST_F(BoardTest, AHintUndoOrResetDuringTheLastFoldCompletesOnceAndDoesNothingMo
   }
 }
 
-TEST_F(BoardTest, ATipThatFillsTheBoardCompletesAtOnceAndMarksItsBlocks) {
+TEST_F(FoldingBlocksBoardTest, ATipThatFillsTheBoardCompletesAtOnceAndMarksItsBlocks) {
   Play(kLastFold);
   int completions = 0;
   model.AddListener(FoldingBlocksEvent::GAME_STATE_CHANGE, [&] {
@@ -344,7 +344,7 @@ TEST_F(BoardTest, ATipThatFillsTheBoardCompletesAtOnceAndMarksItsBlocks) {
   ExpectAtRest();
 }
 
-TEST_F(BoardTest, ThePerspectiveCameraLastsAsLongAsTheBoard) {
+TEST_F(FoldingBlocksBoardTest, ThePerspectiveCameraLastsAsLongAsTheBoard) {
   // No camera in the scene: the board brings its own.
   ASSERT_EQ(platform::Camera::main(), nullptr);
   Play({"Aa"});

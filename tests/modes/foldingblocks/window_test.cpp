@@ -65,12 +65,6 @@ FoldingBlocksLevelData TwoRows() {
   return level;
 }
 
-int Errors(const platform::LogCapture& log) {
-  int n = 0;
-  for (const auto& line : log.lines()) n += line.level >= platform::LogLevel::Error;
-  return n;
-}
-
 class FoldingBlocksWindowTest : public test_support::KindWindowTest {
  protected:
   void RegisterKindWindows() override {
@@ -200,19 +194,9 @@ TEST_F(FoldingBlocksWindowTest, ALevelThatCannotBePlayedOpensNothingAndLeadsBack
   int stage = 900;  // no shipped level has such a number
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WindowManager::CloseAllWindow();
-    driver_->Step(2);
     ++stage;
     if (!c.text.empty()) WriteLevel(2, stage, c.text);
-    platform::LogCapture log;
-    entered = 0;
-    FoldingBlocksGameWindow* w = Join(GameMode::NORMAL, stage);
-    driver_->Step(2);
-    EXPECT_EQ(w != nullptr, c.opens);
-    EXPECT_EQ(Errors(log), c.opens ? 0 : 1) << "one line names the fault";
-    EXPECT_EQ(entered, c.opens ? 1 : 0);
-    EXPECT_EQ(WindowManager::Opened(WindowId::LB_GAME_STAGE), !c.opens);
-    EXPECT_FALSE(game::StageModel::inst().GetRecord(GameName::FOLDING_BLOCKS, 2, stage).has_value());
+    ExpectLevelStart(GameName::FOLDING_BLOCKS, stage, c.opens, [&] { return Join(GameMode::NORMAL, stage) != nullptr; });
   }
 }
 
@@ -359,7 +343,7 @@ TEST_F(FoldingBlocksWindowTest, APressDuringTheLastFoldFinishesTheLevelOnceAndCo
     platform::LogCapture log;
     c.press(*w);
     Step(0.6f);
-    EXPECT_EQ(Errors(log), 0);
+    EXPECT_EQ(ErrorLines(log), 0);
     EXPECT_TRUE(w->completed());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Model().lstOperation.size(), 2u) << "the last fold stays";

@@ -24,12 +24,6 @@ namespace {
 using game::Message;
 using game::MsgType;
 
-int Errors(const platform::LogCapture& log) {
-  int n = 0;
-  for (const auto& line : log.lines()) n += line.level == platform::LogLevel::Error;
-  return n;
-}
-
 // A row of five: one swipe right covers it.
 MazeDashLevelData Corridor() { return Draw({"P...."}, {D::RIGHT}); }
 
@@ -61,15 +55,7 @@ TEST_F(MazeDashWindowTest, ALevelOrConfigurationThatCannotBePlayedOpensNothingAn
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteConfig(c.config);
-    WindowManager::CloseAllWindow();
-    driver_->Step(2);
-    platform::LogCapture log;
-    MazeDashWindow* w = Join(GameMode::NORMAL, c.stage);
-    driver_->Step(2);
-    EXPECT_EQ(w != nullptr, c.opens);
-    EXPECT_EQ(Errors(log), c.opens ? 0 : 1) << "one line names the fault";
-    EXPECT_EQ(WindowManager::Opened(WindowId::LB_GAME_STAGE), !c.opens);
-    EXPECT_FALSE(game::StageModel::inst().GetRecord(GameName::MAZE_DASH, 2, c.stage).has_value());
+    ExpectLevelStart(GameName::MAZE_DASH, c.stage, c.opens, [&] { return Join(GameMode::NORMAL, c.stage) != nullptr; });
   }
 }
 
@@ -83,7 +69,7 @@ TEST_F(MazeDashWindowTest, EffectTemplatesAreLoadedOncePerPathAndASharedPathStil
   platform::LogCapture log;
   MazeDashWindow* w = Play(Draw({"P.K.L."}, {D::RIGHT}));
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Errors(log), 0);
+  EXPECT_EQ(ErrorLines(log), 0);
   EXPECT_EQ(MazeDashManager::inst().loadedCount(), 3) << "the trail and both bursts arrived";
   EXPECT_EQ(MazeDashAssetModel::inst().size(), 2u) << "one template per path";
   SwipeAndSettle(D::RIGHT);
@@ -373,7 +359,7 @@ TEST_F(MazeDashWindowTest, BackAndHomeCloseTheLevelAndAClosedWindowHearsNothing)
   Message::Send(MsgType::FREE_USE_TIP);
   Message::Send(MsgType::BACK_MENU_CLICK);
   driver_->Step(3);
-  EXPECT_EQ(Errors(log), 0);
+  EXPECT_EQ(ErrorLines(log), 0);
   w = Play(Corridor());
   ASSERT_NE(w, nullptr);
   w->OnHomeClick();

@@ -80,16 +80,9 @@ std::vector<std::string>* LevelPackTest::missing_ = nullptr;
 
 TEST_F(LevelPackTest, TheCatalogueListsEveryTierAndEveryListedStageLoads) {
   for (const Pack& pack : kPacks) {
-    const auto stages = test_support::CatalogueStages(pack.game);
-    ASSERT_EQ(static_cast<int>(stages.size()), pack.tiers) << pack.name;
-    for (const auto& [tier, count] : stages) {
-      EXPECT_GE(count, 30) << pack.name << " tier " << tier;
-      // Nothing ships beyond what the catalogue lists.
-      const std::string next = LevelPath(pack.game, tier + 1, count + 1);
-      EXPECT_TRUE(platform::Resources::Instance().Resolve(next, {".json"}).empty()) << next << " ships unlisted";
-    }
-    const std::string extraTier = LevelPath(pack.game, pack.tiers + 1, 1);
-    EXPECT_TRUE(platform::Resources::Instance().Resolve(extraTier, {".json"}).empty()) << extraTier;
+    SCOPED_TRACE(pack.name);
+    test_support::ExpectCataloguedPack(pack.game, pack.tiers, 30, false,
+                                       [&](int tier, int stage) { return LevelPath(pack.game, tier + 1, stage); });
   }
   EXPECT_TRUE(missing_->empty()) << "missing or refused, first: " << missing_->front();
   EXPECT_GE(levels_->size(), 30u * 11u);

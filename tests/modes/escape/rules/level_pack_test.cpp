@@ -140,16 +140,8 @@ std::vector<Shipped>* LevelPackTest::levels_ = nullptr;
 std::vector<std::string>* LevelPackTest::refused_ = nullptr;
 
 TEST_F(LevelPackTest, EveryListedStageLoadsAndNothingElseShips) {
-  const auto stages = test_support::CatalogueStages(kEscapeGame);
-  ASSERT_EQ(static_cast<int>(stages.size()), kTiers);
-  auto& resources = platform::Resources::Instance();
-  for (const auto& [tier, count] : stages) {
-    EXPECT_EQ(count, kStages) << "tier " << tier;
-    const std::string next = EscapeIO::LevelPath(tier + 1, count + 1);
-    EXPECT_TRUE(resources.Resolve(next, {".json"}).empty()) << next << " ships unlisted";
-  }
-  const std::string extraTier = EscapeIO::LevelPath(kTiers + 1, 1);
-  EXPECT_TRUE(resources.Resolve(extraTier, {".json"}).empty()) << extraTier;
+  test_support::ExpectCataloguedPack(kEscapeGame, kTiers, kStages, true,
+                                     [](int tier, int stage) { return EscapeIO::LevelPath(tier + 1, stage); });
   EXPECT_TRUE(refused_->empty()) << "missing or refused, first: " << refused_->front();
   EXPECT_EQ(static_cast<int>(levels_->size()), kStages * kTiers);
   for (const Shipped& s : *levels_) EXPECT_EQ(ValidateEscapeMap(s.map), "") << s.Name();

@@ -74,17 +74,8 @@ TEST_F(LevelPackTest, TheConfigurationIsTheGeneratorsAndEveryListedStageLoads) {
   EXPECT_EQ(config(), MakeStandardConfigData());
   EXPECT_EQ(ValidateConfig(config()), "");
 
-  const auto stages = test_support::CatalogueStages(kMazeDashGame);
-  ASSERT_EQ(static_cast<int>(stages.size()), kTiers);
-  auto& resources = platform::Resources::Instance();
-  for (const auto& [tier, count] : stages) {
-    EXPECT_GE(count, 30) << "tier " << tier;
-    // Nothing ships beyond what the catalogue lists.
-    const std::string next = MazeDashIOTool::LevelPath(tier + 1, count + 1);
-    EXPECT_TRUE(resources.Resolve(next, {".json"}).empty()) << next << " ships unlisted";
-  }
-  const std::string extraTier = MazeDashIOTool::LevelPath(kTiers + 1, 1);
-  EXPECT_TRUE(resources.Resolve(extraTier, {".json"}).empty()) << extraTier;
+  test_support::ExpectCataloguedPack(kMazeDashGame, kTiers, 30, false,
+                                     [](int tier, int stage) { return MazeDashIOTool::LevelPath(tier + 1, stage); });
   EXPECT_TRUE(missing_->empty()) << "missing or refused, first: " << missing_->front();
   EXPECT_GE(levels_->size(), 30u * kTiers);
   for (const Shipped& s : *levels_) {

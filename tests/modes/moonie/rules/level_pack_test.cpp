@@ -84,17 +84,7 @@ std::vector<StoredSlide> RunsOf(const std::vector<MoonieCell>& path) {
 }
 
 TEST_F(MoonieLevelPackTest, EveryListedStageLoadsInTheFilesOwnFormat) {
-  const auto stages = test_support::CatalogueStages(kMoonieGame);
-  ASSERT_EQ(static_cast<int>(stages.size()), kTiers);
-  auto& resources = platform::Resources::Instance();
-  for (const auto& [mode, count] : stages) {
-    EXPECT_EQ(count, 30) << "mode " << mode;
-    // Nothing ships beyond what the catalogue lists.
-    const std::string next = LevelPath(mode, count + 1);
-    EXPECT_TRUE(resources.Resolve(next, {".json"}).empty()) << next << " ships unlisted";
-  }
-  const std::string extraTier = LevelPath(kTiers, 1);
-  EXPECT_TRUE(resources.Resolve(extraTier, {".json"}).empty()) << extraTier;
+  test_support::ExpectCataloguedPack(kMoonieGame, kTiers, 30, true, LevelPath);
   EXPECT_TRUE(missing_->empty()) << "missing or refused, first: " << missing_->front();
   EXPECT_EQ(levels_->size(), 30u * kTiers);
 

@@ -85,19 +85,11 @@ TangramModel PlacedAllBut(const TangramLevelData& level, int except) {
 }
 
 TEST_F(TangramLevelPackTest, EveryListedStageLoadsValidatesAndIsTheWritersText) {
-  auto& resources = platform::Resources::Instance();
   for (const Set& set : kSets) {
     SCOPED_TRACE(set.name);
-    const auto stages = test_support::CatalogueStages(static_cast<int>(set.game));
-    ASSERT_EQ(static_cast<int>(stages.size()), set.tiers);
-    for (const auto& [mode, count] : stages) {
-      EXPECT_EQ(count, 30) << "tier " << mode;
-      // Nothing ships beyond what the catalogue lists.
-      const std::string next = TangramIOManager::LevelPath(set.game, mode + 1, count + 1);
-      EXPECT_TRUE(resources.Resolve(next, {".json"}).empty()) << next << " ships unlisted";
-    }
-    const std::string extraTier = TangramIOManager::LevelPath(set.game, set.tiers + 1, 1);
-    EXPECT_TRUE(resources.Resolve(extraTier, {".json"}).empty()) << extraTier;
+    test_support::ExpectCataloguedPack(static_cast<int>(set.game), set.tiers, 30, true, [&](int tier, int stage) {
+      return TangramIOManager::LevelPath(set.game, tier + 1, stage);
+    });
     EXPECT_EQ(Of(set.game).size(), 30u * set.tiers);
   }
   EXPECT_TRUE(missing_->empty()) << "missing or refused, first: " << missing_->front();
