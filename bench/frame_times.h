@@ -2,9 +2,18 @@
 // Frame times of a headless run: each benchmark steps its own scene and reports the spread.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace bench {
+
+// The run's "--frames N" (at least 10), else `frames`.
+inline int FramesArg(int argc, char** argv, int frames = 300) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::max(10, std::atoi(argv[++i]));
+  return frames;
+}
 
 struct FrameTimes {
   double median = 0, mean = 0, p95 = 0;  // ms

@@ -42,9 +42,7 @@ const Color kShades[] = {Color::Rgb(0xFFFFFF), Color::Rgb(0xE8F6F4)};
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 300;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::max(10, std::atoi(argv[++i]));
+  const int frames = bench::FramesArg(argc, argv);
   Log::SetEchoLevel(LogLevel::Warning);
   auto driver = HeadlessDriver::Create();
   if (!driver) return 1;

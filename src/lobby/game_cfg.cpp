@@ -133,13 +133,17 @@ GameCfg ReadCfg(const Json& root) {
   }
 
   FormatGameCfg(cfg);
+  bool withTestGame = false;
   for (size_t i = 0; i < cfg.arrGameBrief.size(); ++i) {
     if (static_cast<size_t>(cfg.arrGameBrief[i].name) != i)
       Fail("root", "no brief for game " + std::to_string(i) + " (a game is listed twice)");
     // A test game's own brief stands in for its value's placeholder.
-    if (const GameBrief* test = FindTestGame(cfg.arrGameBrief[i].name)) cfg.arrGameBrief[i] = *test;
+    if (const GameBrief* test = FindTestGame(cfg.arrGameBrief[i].name)) {
+      cfg.arrGameBrief[i] = *test;
+      withTestGame = true;
+    }
   }
-  FormatGameCfg(cfg);
+  if (withTestGame) FormatGameCfg(cfg);  // its stage total
   return cfg;
 }
 

@@ -26,9 +26,8 @@ platform::Vec2 InputManager::FromDesign(platform::Vec2 design) {
   return {design.x, static_cast<float>(platform::kDesignHeight) - design.y};
 }
 
-platform::Vec2 InputManager::ToDesign(platform::Vec2 screen) {
-  return {screen.x, static_cast<float>(platform::kDesignHeight) - screen.y};
-}
+// The flip is its own inverse.
+platform::Vec2 InputManager::ToDesign(platform::Vec2 screen) { return FromDesign(screen); }
 
 void InputManager::Awake() { g_inst = this; }
 
